@@ -1,0 +1,118 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "screen.h"
+
+namespace brinemark {
+
+struct Seat {
+    const char* banner;
+    const char* winner;
+    Rgb colour;
+};
+
+inline constexpr std::array<Seat, 4> Seats{{
+    {"ORANGE TO PLAY", "ORANGE HAS WON!", rgb(255, 128, 0)},
+    {"MAGENTA TO PLAY", "MAGENTA HAS WON!", rgb(255, 0, 255)},
+    {"YELLOW TO PLAY", "YELLOW HAS WON!", rgb(255, 255, 0)},
+    {"GREEN TO PLAY", "GREEN HAS WON!", rgb(0, 255, 0)},
+}};
+
+inline constexpr std::array<const char*, 5> SymbolNames{"SHIP", "CAPTAIN", "MATE", "CREW", "CARGO"};
+inline constexpr int Crew = 3;
+inline constexpr int Cargo = 4;
+
+// The numeric value of a caption: its leading whole number, 0 when it does not start with one.
+int numericValue(const std::string& text);
+
+// The board on which the seats take turns: dice, symbols, score boxes, banners and buttons.
+// Both boards share it; the computer's board adds its differences through the hooks below.
+class Board : public Screen {
+public:
+    // Button indices of Label2.
+    static constexpr int Notice = 0, ExitButton = 2, ThrowButton = 3, NewGameButton = 4;
+
+    // Opening the board: runs once, right after construction.
+    virtual void load();
+
+    void throwdice();
+    void checkturnover();
+    void endofgame();
+
+    bool atHome(int die) const;
+    bool onSymbol(int die, int symbol) const;
+
+    // Controls
+    Control& Image2;                  // logo
+    Control& Shape1;                  // panel behind the symbol column
+    std::array<Control*, 5> Image1{};  // symbols SHIP, CAPTAIN, MATE, CREW, CARGO
+    std::array<Control*, 10> Label3{};  // symbol names 0-4; accepted values 9 (SHIP), 8, 7
+    Control& Label1;                  // turn banner
+    Control& Label6;                  // round banner
+    Control& Label8;                  // throw banner
+    std::array<Control*, 5> Label2{};  // buttons and captions, indexed as above
+    std::array<Control*, 5> Label7{};  // home squares of the dice
+    Control& Label10;                 // hint
+    Control& Label9;                  // turn result
+    std::array<Control*, 4> Label5{};  // score boxes of seats 0 to 3
+    std::array<Control*, 5> Label4{};  // the dice
+
+    Timer& Timer1;  // next-turn wait
+    Timer& Timer2;  // winner flash
+    Timer& Timer5;  // reveal of the rolled values
+    Timer& Timer8;  // rolling faces
+
+    // Board variables
+    std::int16_t DiceCount = 0;
+    std::array<std::int16_t, 6> DieValues{};
+    std::int16_t RevealIndex = 0;
+    std::int16_t ThrowCount = 0;
+    std::int16_t PlacedCount = 0;
+    std::int16_t TurnOver = 0;
+    std::int16_t TurnScore = 0;
+    std::int16_t FoundSix = 0, FoundFive = 0, FoundFour = 0;
+    std::array<std::int16_t, 5> FinalTotals{};
+    std::int16_t Winner = 0;
+    std::int16_t IsDraw = 0;
+    std::int16_t FlashCount = 0;
+    std::int16_t GameOver = 0;
+
+protected:
+    // screenName: the board's name in the screen registry; middleColumnTop: Top of the dice row.
+    Board(Platform& platform, GlobalState& state, std::string screenName, float diceTop);
+
+    // True while the human may not throw or move dice (the computer's turn).
+    virtual bool humanLockedOut() const { return false; }
+    // Called by checkturnover as the turn ends, and by New Game before the next turn is started.
+    virtual void turnEnded() {}
+    virtual void newGameStarting() {}
+    // The last step of a next-turn step that hands the dice to the seat now to play.
+    virtual void turnHandedOver() {}
+
+    void showSeatColours(Rgb colour);
+    void moveOnto(Control& die, const Control& target);
+    void setScoreBox(int seat, std::int16_t total);
+    void closeRequested() override;
+
+private:
+    void buttonClick(int index);
+    void throwClick();
+    void rollingStep();
+    void revealStep();
+    void nextTurnStep();
+    void newGame();
+    void exitBoard();
+    void winnerFlash();
+    void dragStep(int die, int buttons, float x, float y);
+    void drop(int die);
+    void bringBackInside(Control& die);
+    bool inDropZone(const Control& die, const Control& target) const;
+    void saveGame();
+
+    std::string screenName_;
+};
+
+}  // namespace brinemark

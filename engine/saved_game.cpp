@@ -1,0 +1,213 @@
+#include "saved_game.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cctype>
+#include <fstream>
+#include <system_error>
+
+#include "paths.h"
+
+namespace brinemark {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// A saved game is ten short lines; anything longer than this is not one.
+constexpr std::size_t MaxReadBytes = 4096;
+
+bool writeAll(int fd, const std::string& text)
+{
+    const char* data = text.data();
+    std::size_t left = text.size();
+    while (left > 0) {
+        const ssize_t written = ::write(fd, data, left);
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            return false;
+        data += written;
+        left -= static_cast<std::size_t>(written);
+    }
+    return true;
+}
+
+std::string_view trimmed(std::string_view text)
+{
+    while (!text.empty() && (text.front() == ' ' || text.front() == '\t'))
+        text.remove_prefix(1);
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\t' || text.back() == '\r'))
+        text.remove_suffix(1);
+    return text;
+}
+
+// A whole number with an optional sign that fits in 16 bits.
+std::optional<int> parseInt16(std::string_view text)
+{
+    text = trimmed(text);
+    bool negative = false;
+    if (!text.empty() && (text.front() == '-' || text.front() == '+')) {
+        negative = text.front() == '-';
+        text.remove_prefix(1);
+    }
+    if (text.empty() || text.size() > 6)
+        return std::nullopt;
+    int value = 0;
+    for (char c : text) {
+        if (!std::isdigit(static_cast<unsigned char>(c)))
+            return std::nullopt;
+        value = value * 10 + (c - '0');
+    }
+    value = negative ? -value : value;
+    if (value < -32768 || value > 32767)
+        return std::nullopt;
+    return value;
+}
+
+// Any decimal number, possibly with a fraction; only whether it equals 1 matters.
+std::optional<bool> parseEqualsOne(std::string_view text)
+{
+    text = trimmed(text);
+    bool negative = false;
+    if (!text.empty() && (text.front() == '-' || text.front() == '+')) {
+        negative = text.front() == '-';
+        text.remove_prefix(1);
+    }
+    bool digits = false, dot = false, wholeIsOne = true, fractionIsZero = true;
+    std::string whole;
+    for (char c : text) {
+        if (c == '.' && !dot) {
+            dot = true;
+        } else if (std::isdigit(static_cast<unsigned char>(c))) {
+            digits = true;
+            if (dot)
+                fractionIsZero = fractionIsZero && c == '0';
+            else if (!(whole.empty() && c == '0'))
+                whole += c;
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (!digits)
+        return std::nullopt;
+    wholeIsOne = whole == "1";
+    return !negative && wholeIsOne && fractionIsZero;
+}
+
+bool inGameRange(const SavedGame& g)
+{
+    if (g.PlayerCount < 2 || g.PlayerCount > 4)
+        return false;
+    if (g.CurrentPlayer < 0 || g.CurrentPlayer >= g.PlayerCount)
+        return false;
+    if (g.Round < 1 || g.Round > 4)
+        return false;
+    if (g.ComputerOpponent != 0 && g.ComputerOpponent != 1)
+        return false;
+    if (g.ComputerOpponent == 1 && g.PlayerCount != 2)
+        return false;
+    for (int total : g.Totals)
+        if (total < 0 || total > 48)
+            return false;
+    return true;
+}
+
+}  // namespace
+
+std::string formatSavedGame(const SavedGame& g)
+{
+    std::string text;
+    auto line = [&text](int value) { text += std::to_string(value) + "\r\n"; };
+    line(g.PlayerCount);
+    line(g.CurrentPlayer);
+    line(g.Round);
+    line(g.ComputerOpponent);
+    for (int total : g.Totals)
+        line(total);
+    line(g.SoundOn);
+    line(g.HideDesktop);
+    return text;
+}
+
+bool writeSavedGame(const SavedGame& game, const fs::path& workingDirectory)
+{
+    const fs::path target = fileToWrite(workingDirectory, SavedGameFile);
+    std::string temporary = (target.parent_path() / ".lastgame.inf.XXXXXX").string();
+    const int fd = ::mkstemp(temporary.data());
+    if (fd < 0)
+        return false;
+    const bool written = writeAll(fd, formatSavedGame(game)) && ::fsync(fd) == 0;
+    const bool closed = ::close(fd) == 0;
+    std::error_code error;
+    if (written && closed) {
+        fs::permissions(temporary, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                                       fs::perms::others_read,
+                        error);
+        fs::rename(temporary, target, error);
+        if (!error)
+            return true;
+    }
+    fs::remove(temporary, error);
+    return false;
+}
+
+SavedGameParse parseSavedGame(std::string_view contents)
+{
+    SavedGameParse result;
+    SavedGame& g = result.game;
+    std::array<int*, 9> shortFields{&g.PlayerCount, &g.CurrentPlayer, &g.Round, &g.ComputerOpponent, &g.Totals[0],
+                                    &g.Totals[1],   &g.Totals[2],      &g.Totals[3], &g.SoundOn};
+    for (int field = 0; field < 10; ++field) {
+        const std::size_t end = contents.find('\n');
+        if (end == std::string_view::npos && contents.empty())
+            return result;
+        const std::string_view line = contents.substr(0, end);
+        contents.remove_prefix(end == std::string_view::npos ? contents.size() : end + 1);
+        if (field < 9) {
+            auto value = parseInt16(line);
+            if (!value)
+                return result;
+            *shortFields[field] = *value;
+        } else {
+            auto equalsOne = parseEqualsOne(line);
+            if (!equalsOne)
+                return result;
+            g.HideDesktop = *equalsOne ? 1 : 0;
+        }
+        result.fieldsRead = field + 1;
+    }
+    result.inRange = inGameRange(g);
+    return result;
+}
+
+bool readSavedGame(GlobalState& state, const fs::path& workingDirectory)
+{
+    const auto file = findFile(workingDirectory, SavedGameFile);
+    if (!file)
+        return false;
+    std::ifstream in(*file, std::ios::binary);
+    if (!in)
+        return false;
+    std::string contents(MaxReadBytes, '\0');
+    in.read(contents.data(), static_cast<std::streamsize>(contents.size()));
+    contents.resize(static_cast<std::size_t>(in.gcount()));
+
+    const SavedGameParse parse = parseSavedGame(contents);
+    if (parse.fieldsRead == 10 && !parse.inRange)
+        return false;
+    const SavedGame& g = parse.game;
+    const std::array<std::int16_t*, 10> fields{&state.PlayerCount,    &state.CurrentPlayer,  &state.Round,
+                                                &state.ComputerOpponent, &state.SavedTotals[0], &state.SavedTotals[1],
+                                                &state.SavedTotals[2], &state.SavedTotals[3], &state.SoundOn,
+                                                &state.HideDesktop};
+    const std::array<int, 10> values{g.PlayerCount, g.CurrentPlayer, g.Round,     g.ComputerOpponent, g.Totals[0],
+                                     g.Totals[1],   g.Totals[2],     g.Totals[3], g.SoundOn,          g.HideDesktop};
+    for (int field = 0; field < parse.fieldsRead; ++field)
+        *fields[field] = static_cast<std::int16_t>(values[field]);
+    return parse.fieldsRead == 10;
+}
+
+}  // namespace brinemark

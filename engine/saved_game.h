@@ -1,0 +1,47 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "global_state.h"
+
+namespace brinemark {
+
+inline constexpr const char* SavedGameFile = "lastgame.inf";
+
+// The position at the start of a seat's turn, as "lastgame.inf" keeps it.
+struct SavedGame {
+    int PlayerCount = 0;
+    int CurrentPlayer = 0;
+    int Round = 0;
+    int ComputerOpponent = 0;
+    std::array<int, 4> Totals{};
+    int SoundOn = 0;
+    int HideDesktop = 0;
+    friend bool operator==(const SavedGame&, const SavedGame&) = default;
+};
+
+// Ten lines of decimal numbers, each ended by CR LF.
+std::string formatSavedGame(const SavedGame& game);
+
+// Writes the file in the working directory through a temporary file renamed over it, so that
+// the saved game there is either the old one or the new one, never a part. False on failure.
+bool writeSavedGame(const SavedGame& game, const std::filesystem::path& workingDirectory);
+
+// How far a file's contents could be read.
+struct SavedGameParse {
+    SavedGame game;
+    int fieldsRead = 0;   // 10 when every line was read
+    bool inRange = false;  // the values are a position some game can reach
+};
+SavedGameParse parseSavedGame(std::string_view contents);
+
+// Reads the saved game into the state. On a failure to read a line, the fields before it keep
+// their new values; a file whose values no game can reach changes nothing. True on success.
+bool readSavedGame(GlobalState& state, const std::filesystem::path& workingDirectory);
+
+}  // namespace brinemark

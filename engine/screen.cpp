@@ -1,0 +1,56 @@
+#include "screen.h"
+
+#include <utility>
+
+#include "presentation.h"
+
+namespace brinemark {
+
+void Screen::sound(const std::string& name)
+{
+    if (state.SoundOn == 1)
+        playwav(platform, name);
+}
+
+Control& Screen::addLabel(std::string name, float left, float top, float width, float height)
+{
+    Control& label = addControl(ControlKind::Label, std::move(name));
+    label.Left = left;
+    label.Top = top;
+    label.Width = width;
+    label.Height = height;
+    return label;
+}
+
+Control& Screen::addButton(std::string name, std::string caption, float left, float top, float width, float height,
+                           Font font, Rgb foreColor)
+{
+    Control& button = addLabel(std::move(name), left, top, width, height);
+    button.Caption = std::move(caption);
+    button.font = std::move(font);
+    button.ForeColor = foreColor;
+    button.BackColor = Black;
+    button.Opaque = true;
+    button.Border = true;
+    button.Alignment = Align::Center;
+    return button;
+}
+
+Control& Screen::addImage(std::string name, float left, float top, float width, float height)
+{
+    Control& image = addControl(ControlKind::Image, std::move(name));
+    image.Left = left;
+    image.Top = top;
+    image.Width = width;
+    image.Height = height;
+    return image;
+}
+
+bool Screen::loadPicture(Control& image, const std::string& name)
+{
+    auto picture = platform.pictures.load(name);
+    image.picture = picture.value_or(Picture{});
+    return picture.has_value();
+}
+
+}  // namespace brinemark

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "controls.h"
+#include "timer.h"
+
+namespace brinemark {
+
+// A screen: a window holding controls in drawing order (last is on top) and interval timers.
+class Form {
+public:
+    explicit Form(Clock& clock);
+    virtual ~Form();
+    Form(const Form&) = delete;
+    Form& operator=(const Form&) = delete;
+
+    // Window, in twips. Left and Top are the outer top-left corner on the display; Width and
+    // Height are the size of its client area.
+    std::string Caption;
+    Rgb BackColor = rgb(192, 192, 192);
+    float Left = 0, Top = 0, Width = 0, Height = 0;
+    bool Borderless = false;
+    bool TakesInput = true;  // false: the window never takes focus or clicks (a backdrop)
+
+    Control& addControl(ControlKind kind, std::string name);
+    Timer& addTimer(int intervalMs, std::function<void()> onTick);
+
+    void bringToFront(const Control& control);
+    const std::vector<Control*>& drawingOrder() const { return drawingOrder_; }
+    Control* findControl(const std::string& name) const;
+
+    // Input, as the desktop layer or a test delivers it. Positions are twips relative to the
+    // control. Controls that are hidden or disabled receive nothing.
+    void click(Control& control);
+    void mouseDown(Control& control, int button, float x, float y);
+    void mouseMove(Control& control, int buttons, float x, float y);
+    void mouseUp(Control& control, int button, float x, float y);
+    // The platform's close control of the window.
+    virtual void closeRequested() {}
+
+    void stopTimers();
+
+private:
+    static bool receivesInput(const Control& control) { return control.Visible && control.Enabled; }
+
+    Clock& clock_;
+    std::deque<Control> controls_;
+    std::vector<Control*> drawingOrder_;
+    std::deque<Timer> timers_;
+};
+
+}  // namespace brinemark

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "controls.h"
+
+namespace brinemark {
+
+class Clock;
+class ScreenRegistry;
+
+// Plays a named sound ("wav\key.wav") in the background, cutting off the one playing.
+class SoundPlayer {
+public:
+    virtual ~SoundPlayer() = default;
+    // True when the platform accepted the sound. A name that cannot be played is silent.
+    virtual bool play(const std::string& name) = 0;
+};
+
+class PictureLoader {
+public:
+    virtual ~PictureLoader() = default;
+    // Finds a picture by name ("Images\logo3.jpg"); nothing when it is missing or unreadable.
+    virtual std::optional<Picture> load(const std::string& name) = 0;
+};
+
+// Uniform draws in [0, 1).
+class RandomSource {
+public:
+    virtual ~RandomSource() = default;
+    virtual void reseed() = 0;  // from the time of day
+    virtual double draw() = 0;
+};
+
+class Display {
+public:
+    virtual ~Display() = default;
+    virtual float widthTwips() const = 0;
+    virtual float heightTwips() const = 0;
+    // The application-wide busy pointer.
+    virtual void setBusy(bool busy) = 0;
+};
+
+// The desktop's default handler for documents and web addresses.
+class DesktopHandler {
+public:
+    virtual ~DesktopHandler() = default;
+    virtual bool openUrl(const std::string& url) = 0;
+    virtual bool openFile(const std::filesystem::path& file) = 0;
+};
+
+// Everything a screen needs from the machine it runs on.
+struct Platform {
+    Clock& clock;
+    ScreenRegistry& screens;
+    SoundPlayer& sound;
+    PictureLoader& pictures;
+    RandomSource& random;
+    Display& display;
+    DesktopHandler& desktop;
+    std::filesystem::path workingDirectory;
+};
+
+inline constexpr float TwipsPerPixel = 15.0f;
+
+}  // namespace brinemark

@@ -1,0 +1,148 @@
+#pragma once
+
+#include <deque>
+#include <filesystem>
+#include <map>
+#include <random>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "global_state.h"
+#include "platform.h"
+#include "screen_registry.h"
+#include "virtual_clock.h"
+
+namespace brinemark::testing {
+
+class RecordingSound final : public SoundPlayer {
+public:
+    bool play(const std::string& name) override
+    {
+        played.push_back(name);
+        return true;
+    }
+    std::vector<std::string> played;
+};
+
+// Pictures that exist unless named missing; each is 65 x 65 logical pixels.
+class FakePictures final : public PictureLoader {
+public:
+    std::optional<Picture> load(const std::string& name) override
+    {
+        requested.push_back(name);
+        if (missing.contains(name))
+            return std::nullopt;
+        return Picture{name, 975, 975};
+    }
+    std::set<std::string> missing;
+    std::vector<std::string> requested;
+};
+
+// Draws scripted per throw: every reseed starts the next script; once a script runs out the
+// draws come from a fixed-seed generator.
+class ScriptedRandom final : public RandomSource {
+public:
+    void reseed() override
+    {
+        current.clear();
+        if (!scripts.empty()) {
+            current = scripts.front();
+            scripts.pop_front();
+        }
+        ++reseeds;
+    }
+    double draw() override
+    {
+        if (!current.empty()) {
+            const double value = current.front();
+            current.pop_front();
+            return value;
+        }
+        return std::uniform_real_distribution<double>(0.0, 1.0)(fallback);
+    }
+    // The draws that make a throw show these faces on the dice at home (0 for a die not at home).
+    void scriptThrow(const std::vector<int>& faces)
+    {
+        std::deque<double> script;
+        for (int face : faces) {
+            if (face == 0) {
+                script.push_back(0.5);  // repeats drawn for a die that is not thrown
+            } else {
+                script.push_back(0.015);  // one repeat
+                script.push_back((face - 0.5) / 6.0);
+            }
+        }
+        scripts.push_back(script);
+    }
+    std::deque<std::deque<double>> scripts;
+    std::deque<double> current;
+    std::mt19937 fallback{12345};
+    int reseeds = 0;
+};
+
+class FixedDisplay final : public Display {
+public:
+    float widthTwips() const override { return width; }
+    float heightTwips() const override { return height; }
+    void setBusy(bool busy) override { busyChanges.push_back(busy); }
+    float width = 15360, height = 11520;
+    std::vector<bool> busyChanges;
+};
+
+class RecordingDesktop final : public DesktopHandler {
+public:
+    bool openUrl(const std::string& url) override
+    {
+        opened.push_back(url);
+        return true;
+    }
+    bool openFile(const std::filesystem::path& file) override
+    {
+        opened.push_back(file.string());
+        return true;
+    }
+    std::vector<std::string> opened;
+};
+
+// A scratch working directory removed at the end of the test.
+class ScratchDirectory {
+public:
+    ScratchDirectory();
+    ~ScratchDirectory();
+    const std::filesystem::path& path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+};
+
+// The recording services, a virtual clock and every screen of the game.
+struct TestPlatform {
+    TestPlatform();
+
+    ScratchDirectory directory;
+    VirtualClock clock;
+    ScreenRegistry screens;
+    RecordingSound sound;
+    FakePictures pictures;
+    ScriptedRandom random;
+    FixedDisplay display;
+    RecordingDesktop desktop;
+    Platform platform;
+    GlobalState state;
+
+    // Runs ms of virtual time and then, as the program does after every event, destroys closed screens.
+    void advance(std::int64_t ms)
+    {
+        clock.advance(ms);
+        screens.collect();
+    }
+    std::vector<std::string> takeSounds()
+    {
+        std::vector<std::string> sounds;
+        sounds.swap(sound.played);
+        return sounds;
+    }
+};
+
+}  // namespace brinemark::testing

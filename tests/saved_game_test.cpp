@@ -1,1 +1,218 @@
+#include <signal.h>
+#include <sys/resource.h>
+
+#include <fstream>
+#include <sstream>
+
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include "board_fixture.h"
+#include "saved_game.h"
+
+namespace brinemark::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string ExampleFile = "4\r\n2\r\n3\r\n0\r\n14\r\n9\r\n0\r\n21\r\n1\r\n1\r\n";
+
+std::string readBytes(const fs::path& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream contents;
+    contents << in.rdbuf();
+    return contents.str();
+}
+
+void writeBytes(const fs::path& file, const std::string& bytes)
+{
+    std::ofstream(file, std::ios::binary) << bytes;
+}
+
+std::vector<std::string> leftovers(const fs::path& folder)
+{
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder))
+        if (entry.path().filename() != SavedGameFile)
+            names.push_back(entry.path().filename().string());
+    return names;
+}
+
+class SavedGameTest : public BoardFixture {
+protected:
+    fs::path savedFile() const { return tp.directory.path() / SavedGameFile; }
+};
+
+TEST_F(SavedGameTest, TheExampleGameRoundTripsByteForByteThroughExitAndTheReader)
+{
+    writeBytes(savedFile(), ExampleFile);
+    GlobalState read;
+    ASSERT_TRUE(readSavedGame(read, tp.directory.path()));
+    EXPECT_EQ(read.PlayerCount, 4);
+    EXPECT_EQ(read.CurrentPlayer, 2);
+    EXPECT_EQ(read.Round, 3);
+    EXPECT_EQ(read.ComputerOpponent, 0);
+    EXPECT_EQ(read.SavedTotals, (std::array<std::int16_t, 4>{14, 9, 0, 21}));
+    EXPECT_EQ(read.SoundOn, 1);
+    EXPECT_EQ(read.HideDesktop, 1);
+
+    fs::remove(savedFile());
+    Board& b = resume(read);
+    EXPECT_EQ(b.Label1.Caption, "YELLOW TO PLAY");
+    clickExit();
+    EXPECT_EQ(readBytes(savedFile()), ExampleFile);
+    EXPECT_TRUE(leftovers(tp.directory.path()).empty());
+}
+
+TEST_F(SavedGameTest, ExitSavesTheStartOfTheTurnAndTheScoreBoxesAsShown)
+{
+    open(2);
+    throwAndSettle({6, 5, 4, 3, 2});
+    for (int die = 0; die < 5; ++die)
+        dragOnto(die, die);
+    tp.advance(4000);  // Magenta to play, Orange has 5
+    throwAndSettle({6, 6, 6, 6, 6});
+    tp.state.HideDesktop = 0;
+    clickExit();
+    EXPECT_EQ(readBytes(savedFile()), "2\r\n1\r\n1\r\n0\r\n5\r\n0\r\n0\r\n0\r\n1\r\n0\r\n");
+}
+
+TEST_F(SavedGameTest, AFinishedGameIsNotSavedEvenAfterNewGame)
+{
+    writeBytes(savedFile(), ExampleFile);
+    GlobalState saved;
+    saved.PlayerCount = 2;
+    saved.CurrentPlayer = 1;
+    saved.Round = 4;
+    saved.SoundOn = 1;
+    resume(saved);
+    for (int n = 0; n < 3; ++n)
+        throwAndSettle({1, 1, 2, 2, 3});
+    tp.advance(4000);
+    ASSERT_EQ(board->GameOver, 1);
+    clickNewGame();
+    tp.advance(1);
+    clickExit();
+    EXPECT_EQ(readBytes(savedFile()), ExampleFile);
+}
+
+struct DamagedCase {
+    const char* what;
+    std::string bytes;
+    int fieldsKept;  // fields of the state replaced before the reader gave up
+};
+
+TEST_F(SavedGameTest, DamagedFilesAreRejectedAndOnlyFieldsBeforeAnUnreadableLineChange)
+{
+    std::string binary(3000, '\0');
+    for (std::size_t i = 0; i < binary.size(); ++i)
+        binary[i] = static_cast<char>((i * 131 + 7) % 256);
+    const DamagedCase cases[] = {
+        {"empty", "", 0},
+        {"nine lines", "2\r\n0\r\n1\r\n0\r\n0\r\n0\r\n0\r\n0\r\n1\r\n", 9},
+        {"a word", "2\r\n0\r\none\r\n0\r\n0\r\n0\r\n0\r\n0\r\n1\r\n1\r\n", 2},
+        {"a number followed by text", "2\r\n0x1\r\n1\r\n0\r\n0\r\n0\r\n0\r\n0\r\n1\r\n1\r\n", 1},
+        {"an empty line", "2\r\n\r\n1\r\n0\r\n0\r\n0\r\n0\r\n0\r\n1\r\n1\r\n", 1},
+        {"beyond 16 bits", "2\r\n0\r\n1\r\n0\r\n32768\r\n0\r\n0\r\n0\r\n1\r\n1\r\n", 4},
+        {"far beyond 16 bits", "99999999999999999999\r\n", 0},
+        {"not a number on the last line", "2\r\n0\r\n1\r\n0\r\n0\r\n0\r\n0\r\n0\r\n1\r\nyes\r\n", 9},
+        {"binary", binary, 0},
+        {"no seats", "0\r\n0\r\n1\r\n0\r\n0\r\n0\r\n0\r\n0\r\n1\r\n1\r\n", 0},
+        {"five seats", "5\r\n0\r\n1\r\n0\r\n0\r\n0\r\n0\r\n0\r\n1\r\n1\r\n", 0},
+        {"a seat not in play", "3\r\n3\r\n1\r\n0\r\n0\r\n0\r\n0\r\n0\r\n1\r\n1\r\n", 0},
+        {"a negative seat", "3\r\n-1\r\n1\r\n0\r\n0\r\n0\r\n0\r\n0\r\n1\r\n1\r\n", 0},
+        {"round 0", "2\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n1\r\n1\r\n", 0},
+        {"round 5", "2\r\n0\r\n5\r\n0\r\n0\r\n0\r\n0\r\n0\r\n1\r\n1\r\n", 0},
+        {"computer opponent 2", "2\r\n0\r\n1\r\n2\r\n0\r\n0\r\n0\r\n0\r\n1\r\n1\r\n", 0},
+        {"a computer in a three-seat game", "3\r\n0\r\n1\r\n1\r\n0\r\n0\r\n0\r\n0\r\n1\r\n1\r\n", 0},
+        {"a negative total", "2\r\n0\r\n1\r\n0\r\n-3\r\n0\r\n0\r\n0\r\n1\r\n1\r\n", 0},
+        {"a total above 48", "2\r\n0\r\n1\r\n0\r\n49\r\n0\r\n0\r\n0\r\n1\r\n1\r\n", 0},
+    };
+    for (const DamagedCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        writeBytes(savedFile(), c.bytes);
+        GlobalState state;
+        state.PlayerCount = 7;
+        state.CurrentPlayer = 7;
+        state.Round = 7;
+        state.ComputerOpponent = 7;
+        state.SavedTotals = {7, 7, 7, 7};
+        state.SoundOn = 7;
+        state.HideDesktop = 7;
+        const GlobalState before = state;
+        EXPECT_FALSE(readSavedGame(state, tp.directory.path()));
+        const std::array<std::int16_t, 10> after{state.PlayerCount,    state.CurrentPlayer,  state.Round,
+                                                 state.ComputerOpponent, state.SavedTotals[0], state.SavedTotals[1],
+                                                 state.SavedTotals[2], state.SavedTotals[3], state.SoundOn,
+                                                 state.HideDesktop};
+        for (int field = 0; field < 10; ++field)
+            EXPECT_EQ(after[field] == 7, field >= c.fieldsKept) << "field " << field + 1;
+        EXPECT_EQ(state.Resuming, before.Resuming);
+    }
+}
+
+TEST_F(SavedGameTest, AMissingFileOrAHugeOneIsRejected)
+{
+    GlobalState state;
+    EXPECT_FALSE(readSavedGame(state, tp.directory.path()));
+    writeBytes(savedFile(), std::string(20'000'000, ' ') + ExampleFile);
+    EXPECT_FALSE(readSavedGame(state, tp.directory.path()));
+    fs::remove(savedFile());
+    fs::create_directory(savedFile());
+    EXPECT_FALSE(readSavedGame(state, tp.directory.path()));
+}
+
+TEST_F(SavedGameTest, TheReaderTakesLineFeedsSpacesAnyNameCaseAndAnyNumberOnTheLastLine)
+{
+    const struct {
+        std::string bytes;
+        std::int16_t hideDesktop;
+    } cases[] = {
+        {"2\n1\n4\n1\n0\n48\n0\n0\n0\n1", 1},
+        {" 2 \r\n1\r\n4\r\n1\r\n0\r\n48\r\n0\r\n0\r\n0\r\n1.0\r\n", 1},
+        {"2\r\n1\r\n4\r\n1\r\n0\r\n48\r\n0\r\n0\r\n0\r\n123456789\r\n", 0},
+        {"2\r\n1\r\n4\r\n1\r\n0\r\n48\r\n0\r\n0\r\n0\r\n0\r\nextra\r\n", 0},
+    };
+    for (const auto& c : cases) {
+        fs::remove(savedFile());
+        writeBytes(tp.directory.path() / "LastGame.INF", c.bytes);
+        GlobalState state;
+        ASSERT_TRUE(readSavedGame(state, tp.directory.path())) << c.bytes;
+        EXPECT_EQ(state.PlayerCount, 2);
+        EXPECT_EQ(state.CurrentPlayer, 1);
+        EXPECT_EQ(state.Round, 4);
+        EXPECT_EQ(state.ComputerOpponent, 1);
+        EXPECT_EQ(state.SavedTotals[1], 48);
+        EXPECT_EQ(state.SoundOn, 0);
+        EXPECT_EQ(state.HideDesktop, c.hideDesktop);
+        fs::remove(tp.directory.path() / "LastGame.INF");
+    }
+}
+
+TEST_F(SavedGameTest, AFailedWriteLeavesThePreviousSavedGameIntactAndNothingBehind)
+{
+    writeBytes(savedFile(), ExampleFile);
+    SavedGame game{2, 0, 1, 0, {0, 0, 0, 0}, 1, 1};
+
+    // A file-size limit makes the write itself fail, as a full disk would, even for root.
+    ::signal(SIGXFSZ, SIG_IGN);
+    rlimit previous{};
+    ::getrlimit(RLIMIT_FSIZE, &previous);
+    rlimit tiny = previous;
+    tiny.rlim_cur = 5;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &tiny), 0);
+    const bool written = writeSavedGame(game, tp.directory.path());
+    ::setrlimit(RLIMIT_FSIZE, &previous);
+
+    EXPECT_FALSE(written);
+    EXPECT_EQ(readBytes(savedFile()), ExampleFile);
+    EXPECT_TRUE(leftovers(tp.directory.path()).empty());
+
+    EXPECT_FALSE(writeSavedGame(game, tp.directory.path() / "no-such-folder"));
+    ASSERT_TRUE(writeSavedGame(game, tp.directory.path()));
+    EXPECT_EQ(readBytes(savedFile()), formatSavedGame(game));
+}
+
+}  // namespace
+}  // namespace brinemark::testing

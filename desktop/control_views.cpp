@@ -1,0 +1,250 @@
+#include "control_views.h"
+
+#include <cmath>
+
+#include <QPainter>
+
+namespace brinemark {
+
+namespace {
+
+QColor toQColor(Rgb colour) { return QColor(colour.r, colour.g, colour.b); }
+
+int toPixels(float twips) { return static_cast<int>(std::lround(twips / TwipsPerPixel)); }
+
+// Edges are rounded, not sizes, so that neighbouring controls meet without gaps.
+QRect toPixels(const Control& control)
+{
+    const int left = toPixels(control.Left), top = toPixels(control.Top);
+    return QRect(left, top, toPixels(control.Left + control.Width) - left, toPixels(control.Top + control.Height) - top);
+}
+
+const std::string& accessibleName(const Control& control)
+{
+    return !control.Description.empty() ? control.Description
+           : !control.Caption.empty()   ? control.Caption
+                                        : control.name;
+}
+
+Qt::Alignment toQtAlignment(Align alignment)
+{
+    // Labels draw their text from the top, as the layout of the screens expects.
+    switch (alignment) {
+    case Align::Center: return Qt::AlignHCenter | Qt::AlignTop;
+    case Align::Right: return Qt::AlignRight | Qt::AlignTop;
+    case Align::Left: break;
+    }
+    return Qt::AlignLeft | Qt::AlignTop;
+}
+
+}  // namespace
+
+std::unique_ptr<ControlView> ControlView::create(Control& control, QWidget* parent)
+{
+    switch (control.kind) {
+    case ControlKind::Label: return std::make_unique<LabelView>(control, parent);
+    case ControlKind::Image: return std::make_unique<ImageView>(control, parent);
+    case ControlKind::CheckBox: return std::make_unique<CheckBoxView>(control, parent);
+    case ControlKind::Shape: return std::make_unique<ShapeView>(control, parent);
+    }
+    return nullptr;
+}
+
+void ControlView::syncCommon()
+{
+    QWidget& view = widget();
+    const QRect geometry = toPixels(control_);
+    if (fresh_ || geometry != geometry_) {
+        geometry_ = geometry;
+        view.setGeometry(geometry);
+    }
+    if (fresh_ || control_.Enabled != enabled_) {
+        enabled_ = control_.Enabled;
+        view.setEnabled(enabled_);
+    }
+    const std::string& name = accessibleName(control_);
+    if (fresh_ || name != accessibleName_) {
+        accessibleName_ = name;
+        view.setAccessibleName(QString::fromStdString(name));
+    }
+    if (fresh_ || control_.Visible != visible_) {
+        visible_ = control_.Visible;
+        view.setVisible(visible_);
+    }
+}
+
+void ControlView::syncColours()
+{
+    if (!fresh_ && control_.ForeColor == foreColor_ && control_.BackColor == backColor_ && control_.Opaque == opaque_)
+        return;
+    foreColor_ = control_.ForeColor;
+    backColor_ = control_.BackColor;
+    opaque_ = control_.Opaque;
+    QWidget& view = widget();
+    QPalette palette = view.palette();
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
+        palette.setColor(group, QPalette::WindowText, toQColor(foreColor_));
+    palette.setColor(QPalette::Disabled, QPalette::WindowText, QColor(128, 128, 128));
+    palette.setColor(QPalette::Window, toQColor(backColor_));
+    view.setPalette(palette);
+    view.setAutoFillBackground(opaque_);
+}
+
+void ControlView::syncFont()
+{
+    if (!fresh_ && control_.font == font_)
+        return;
+    font_ = control_.font;
+    QFont font(QString::fromStdString(font_.family));
+    // Sized in pixels from twips (a point is 20 twips), so a desktop at another dpi keeps the layout.
+    font.setPixelSize(std::max(1, static_cast<int>(std::lround(font_.points * 20.0f / TwipsPerPixel))));
+    font.setBold(font_.bold);
+    widget().setFont(font);
+}
+
+LabelView::LabelView(Control& control, QWidget* parent) : QLabel(parent), ControlView(control)
+{
+    setTextFormat(Qt::PlainText);
+    setMouseTracking(true);
+}
+
+void LabelView::sync()
+{
+    const Control& label = control();
+    syncFont();
+    syncColours();
+    if (fresh_ || label.Caption != caption_) {
+        caption_ = label.Caption;
+        setText(QString::fromStdString(caption_));
+    }
+    if (fresh_ || label.Alignment != alignment_) {
+        alignment_ = label.Alignment;
+        setAlignment(toQtAlignment(alignment_));
+    }
+    if (fresh_ || label.WordWrap != wordWrap_) {
+        wordWrap_ = label.WordWrap;
+        setWordWrap(wordWrap_);
+    }
+    if (fresh_ || label.Border != border_) {
+        border_ = label.Border;
+        const int inset = border_ ? 1 : 0;
+        setContentsMargins(inset, inset, inset, inset);
+        update();
+    }
+    syncCommon();
+    fresh_ = false;
+}
+
+void LabelView::paintEvent(QPaintEvent* event)
+{
+    QLabel::paintEvent(event);
+    if (!border_)
+        return;
+    QPainter painter(this);
+    painter.setPen(QPen(Qt::black, 1));
+    painter.drawRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));
+}
+
+CheckBoxView::CheckBoxView(Control& control, QWidget* parent) : QCheckBox(parent), ControlView(control)
+{
+    setMouseTracking(true);
+}
+
+void CheckBoxView::sync()
+{
+    const Control& box = control();
+    syncFont();
+    syncColours();
+    if (fresh_ || box.Caption != caption_) {
+        caption_ = box.Caption;
+        setText(QString::fromStdString(caption_));
+    }
+    if (box.Checked != isChecked()) {
+        const QSignalBlocker quiet(this);
+        setChecked(box.Checked);
+    }
+    syncCommon();
+    fresh_ = false;
+}
+
+ImageView::ImageView(Control& control, QWidget* parent) : QWidget(parent), ControlView(control)
+{
+    setMouseTracking(true);
+}
+
+void ImageView::sync()
+{
+    const Control& image = control();
+    if (fresh_ || image.picture != picture_) {
+        if (image.picture.file != picture_.file) {
+            decoded_ = false;
+            source_ = QImage();
+        }
+        picture_ = image.picture;
+        scaled_ = QPixmap();
+        update();
+    }
+    if (fresh_ || image.Stretch != stretch_) {
+        stretch_ = image.Stretch;
+        scaled_ = QPixmap();
+        update();
+    }
+    syncCommon();
+    fresh_ = false;
+}
+
+QRect ImageView::target() const
+{
+    if (stretch_)
+        return rect();
+    return QRect(0, 0, toPixels(picture_.widthTwips), toPixels(picture_.heightTwips));
+}
+
+void ImageView::paintEvent(QPaintEvent*)
+{
+    if (picture_.file.empty())
+        return;
+    if (!decoded_) {
+        decoded_ = true;
+        source_ = QImage(QString::fromStdString(picture_.file));
+    }
+    const QRect area = target();
+    if (source_.isNull() || area.isEmpty())
+        return;
+    const qreal ratio = devicePixelRatioF();
+    const QSize devicePixels = (QSizeF(area.size()) * ratio).toSize();
+    if (scaled_.isNull() || scaled_.size() != devicePixels) {
+        scaled_ = QPixmap::fromImage(source_.scaled(devicePixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+        scaled_.setDevicePixelRatio(ratio);
+    }
+    QPainter(this).drawPixmap(area.topLeft(), scaled_);
+}
+
+ShapeView::ShapeView(Control& control, QWidget* parent) : QWidget(parent), ControlView(control)
+{
+    setMouseTracking(true);
+}
+
+void ShapeView::sync()
+{
+    const Control& shape = control();
+    if (fresh_ || shape.BackColor != fill_ || shape.BorderColor != outline_ || shape.Opaque != opaque_) {
+        fill_ = shape.BackColor;
+        outline_ = shape.BorderColor;
+        opaque_ = shape.Opaque;
+        update();
+    }
+    syncCommon();
+    fresh_ = false;
+}
+
+void ShapeView::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    if (opaque_)
+        painter.fillRect(rect(), toQColor(fill_));
+    painter.setPen(QPen(toQColor(outline_), 1));
+    painter.drawRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));
+}
+
+}  // namespace brinemark

@@ -1,0 +1,114 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include <QCheckBox>
+#include <QImage>
+#include <QLabel>
+#include <QPixmap>
+#include <QWidget>
+
+#include "controls.h"
+#include "platform.h"
+
+namespace brinemark {
+
+// A real widget that mirrors one control. sync() runs after every event and tick, so each view
+// keeps what it last applied and touches the widget only where the control has changed.
+class ControlView {
+public:
+    explicit ControlView(Control& control) : control_(control) {}
+    virtual ~ControlView() = default;
+    ControlView(const ControlView&) = delete;
+    ControlView& operator=(const ControlView&) = delete;
+
+    Control& control() const { return control_; }
+    virtual QWidget& widget() = 0;
+    virtual void sync() = 0;
+
+    // Creates the widget for the control's kind as a child of parent.
+    static std::unique_ptr<ControlView> create(Control& control, QWidget* parent);
+
+protected:
+    // Geometry, visibility, enabled state and accessible name, shared by every kind.
+    void syncCommon();
+    // Fore and back colour; a disabled control draws its text grey.
+    void syncColours();
+    void syncFont();
+
+    bool fresh_ = true;  // nothing applied yet; the view's sync() clears it at its end
+
+private:
+    Control& control_;
+    QRect geometry_;
+    bool visible_ = false;
+    bool enabled_ = false;
+    std::string accessibleName_;
+    Font font_;
+    Rgb foreColor_, backColor_;
+    bool opaque_ = false;
+};
+
+class LabelView final : public QLabel, public ControlView {
+public:
+    LabelView(Control& control, QWidget* parent);
+    QWidget& widget() override { return *this; }
+    void sync() override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    std::string caption_;
+    Align alignment_ = Align::Left;
+    bool wordWrap_ = false;
+    bool border_ = false;
+};
+
+class CheckBoxView final : public QCheckBox, public ControlView {
+public:
+    CheckBoxView(Control& control, QWidget* parent);
+    QWidget& widget() override { return *this; }
+    void sync() override;
+
+private:
+    std::string caption_;
+};
+
+// Draws a picture stretched to the box, or at its own logical size from the top-left corner.
+class ImageView final : public QWidget, public ControlView {
+public:
+    ImageView(Control& control, QWidget* parent);
+    QWidget& widget() override { return *this; }
+    void sync() override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QRect target() const;
+
+    Picture picture_;
+    bool stretch_ = false;
+    bool decoded_ = false;
+    QImage source_;
+    QPixmap scaled_;  // source_ at the target's size in device pixels
+};
+
+// A rectangle filled with the back colour when opaque, outlined in the border colour.
+class ShapeView final : public QWidget, public ControlView {
+public:
+    ShapeView(Control& control, QWidget* parent);
+    QWidget& widget() override { return *this; }
+    void sync() override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    Rgb fill_, outline_;
+    bool opaque_ = false;
+};
+
+}  // namespace brinemark

@@ -1,0 +1,197 @@
+#include "form_window.h"
+
+#include <cmath>
+
+#include <QCloseEvent>
+#include <QMouseEvent>
+
+namespace brinemark {
+
+namespace {
+
+int toPixels(float twips) { return static_cast<int>(std::lround(twips / TwipsPerPixel)); }
+
+int buttonBits(Qt::MouseButtons buttons)
+{
+    return (buttons & Qt::LeftButton ? LeftButton : 0) | (buttons & Qt::RightButton ? RightButton : 0) |
+           (buttons & Qt::MiddleButton ? MiddleButton : 0);
+}
+
+Qt::WindowFlags flagsFor(bool borderless, bool takesInput)
+{
+    Qt::WindowFlags flags = Qt::Window;
+    if (borderless)
+        flags |= Qt::FramelessWindowHint;
+    if (!takesInput)
+        flags |= Qt::WindowDoesNotAcceptFocus | Qt::WindowTransparentForInput | Qt::WindowStaysOnBottomHint;
+    return flags;
+}
+
+}  // namespace
+
+FormWindow::FormWindow(Form& form, std::function<void()> afterInput)
+    : form_(&form), afterInput_(std::move(afterInput))
+{
+    setAttribute(Qt::WA_ShowWithoutActivating, !form.TakesInput);
+    sync();
+}
+
+FormWindow::~FormWindow()
+{
+    // The views are children of this window: remove them while their filter target still exists.
+    views_.clear();
+}
+
+void FormWindow::sync()
+{
+    if (!form_)
+        return;
+    syncWindow();
+    addMissingViews();
+    for (const auto& view : views_)
+        view->sync();
+    syncStacking();
+    fresh_ = false;
+}
+
+void FormWindow::detach()
+{
+    form_ = nullptr;
+}
+
+void FormWindow::syncWindow()
+{
+    const Form& form = *form_;
+    if (fresh_ || form.Borderless != borderless_ || form.TakesInput != takesInput_) {
+        const bool wasVisible = isVisible();
+        borderless_ = form.Borderless;
+        takesInput_ = form.TakesInput;
+        setWindowFlags(flagsFor(borderless_, takesInput_));
+        if (wasVisible)
+            show();
+    }
+    if (fresh_ || form.Caption != caption_) {
+        caption_ = form.Caption;
+        setWindowTitle(QString::fromStdString(caption_));
+    }
+    if (fresh_ || form.BackColor != backColor_) {
+        backColor_ = form.BackColor;
+        QPalette background = palette();
+        background.setColor(QPalette::Window, QColor(backColor_.r, backColor_.g, backColor_.b));
+        setPalette(background);
+        setAutoFillBackground(true);
+    }
+    const QRect geometry(toPixels(form.Left), toPixels(form.Top), toPixels(form.Width), toPixels(form.Height));
+    if (fresh_ || geometry != geometry_) {
+        geometry_ = geometry;
+        setFixedSize(geometry.size());
+        move(geometry.topLeft());
+    }
+}
+
+void FormWindow::addMissingViews()
+{
+    const std::vector<Control*>& order = form_->drawingOrder();
+    if (order.size() == views_.size())
+        return;
+    for (Control* control : order) {
+        if (viewFor_.contains(control))
+            continue;
+        std::unique_ptr<ControlView> view = ControlView::create(*control, this);
+        QWidget& widget = view->widget();
+        widget.installEventFilter(this);
+        if (auto* box = qobject_cast<QCheckBox*>(&widget))
+            connect(box, &QCheckBox::clicked, this, [this, control](bool checked) { checkBoxClicked(*control, checked); });
+        viewOf_[&widget] = view.get();
+        viewFor_[control] = view.get();
+        views_.push_back(std::move(view));
+    }
+}
+
+void FormWindow::syncStacking()
+{
+    const std::vector<Control*>& order = form_->drawingOrder();
+    if (order == stacking_)
+        return;
+    stacking_ = order;
+    for (Control* control : order)
+        viewFor_.at(control)->widget().raise();
+}
+
+bool FormWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+    case QEvent::MouseButtonRelease: break;
+    default: return false;
+    }
+    auto it = viewOf_.find(watched);
+    if (it == viewOf_.end() || !form_)
+        return false;
+    ControlView& view = *it->second;
+    const bool handled = forwardMouse(view.control(), view.widget(), event);
+    // A check box still needs the events to toggle itself.
+    return handled && view.control().kind != ControlKind::CheckBox;
+}
+
+bool FormWindow::forwardMouse(Control& control, QWidget& view, QEvent* event)
+{
+    const auto* mouse = static_cast<QMouseEvent*>(event);
+    const QPointF position = mouse->position();
+    const float x = static_cast<float>(position.x() * TwipsPerPixel);
+    const float y = static_cast<float>(position.y() * TwipsPerPixel);
+    const int button = buttonBits(mouse->button());
+    Form& form = *form_;
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+        if (button == 0)
+            return false;
+        form.mouseDown(control, button, x, y);
+        break;
+    case QEvent::MouseMove: form.mouseMove(control, buttonBits(mouse->buttons()), x, y); break;
+    case QEvent::MouseButtonRelease:
+        if (button == 0)
+            return false;
+        form.mouseUp(control, button, x, y);
+        // A check box reports its own clicks, from the keyboard too.
+        if (button == LeftButton && form_ && control.kind != ControlKind::CheckBox &&
+            view.rect().contains(position.toPoint()))
+            form.click(control);
+        break;
+    default: return false;
+    }
+    settle();
+    return true;
+}
+
+void FormWindow::checkBoxClicked(Control& control, bool checked)
+{
+    if (!form_)
+        return;
+    control.Checked = checked;
+    form_->click(control);
+    settle();
+}
+
+void FormWindow::closeEvent(QCloseEvent* event)
+{
+    // The form decides; unloading it takes the window away.
+    event->ignore();
+    if (!form_)
+        return;
+    form_->closeRequested();
+    settle();
+}
+
+void FormWindow::settle()
+{
+    if (afterInput_)
+        afterInput_();
+    else
+        sync();
+}
+
+}  // namespace brinemark

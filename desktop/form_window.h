@@ -1,0 +1,60 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include <QWidget>
+
+#include "control_views.h"
+#include "form.h"
+
+namespace brinemark {
+
+// The top-level window of one loaded form: its controls as real widgets, its input forwarded
+// to the form in twips.
+class FormWindow final : public QWidget {
+    Q_OBJECT
+public:
+    // afterInput runs after every event handed to the form, to bring the windows up to date.
+    FormWindow(Form& form, std::function<void()> afterInput);
+    ~FormWindow() override;
+
+    Form* form() const { return form_; }
+    bool takesInput() const { return takesInput_; }
+
+    // Brings the window and its widgets up to date with the form.
+    void sync();
+    // The form has been unloaded: the window forwards nothing more and no longer reads it.
+    void detach();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void syncWindow();
+    void addMissingViews();
+    void syncStacking();
+    bool forwardMouse(Control& control, QWidget& view, QEvent* event);
+    void checkBoxClicked(Control& control, bool checked);
+    void settle();
+
+    Form* form_;
+    std::function<void()> afterInput_;
+    std::vector<std::unique_ptr<ControlView>> views_;
+    std::unordered_map<const QObject*, ControlView*> viewOf_;
+    std::unordered_map<const Control*, ControlView*> viewFor_;
+    std::vector<Control*> stacking_;
+
+    bool fresh_ = true;
+    std::string caption_;
+    Rgb backColor_;
+    QRect geometry_;
+    bool borderless_ = false;
+    bool takesInput_ = true;
+};
+
+}  // namespace brinemark

@@ -151,19 +151,7 @@ void Board::load()
     for (int k = 0; k < 5; ++k)
         loadPicture(*Image1[k], SymbolPictures[k]);
 
-    auto place = [this](int seats, float spacing, float offset) {
-        for (int seat = 0; seat < 4; ++seat) {
-            Label5[seat]->Visible = seat < seats;
-            if (seat < seats)
-                Label5[seat]->Left = spacing * seat + offset;
-        }
-    };
-    switch (state.PlayerCount) {
-    case 2: place(2, 1900, 1900 * 0.5f + 5590); break;
-    case 3: place(3, 1780, 5710); break;
-    case 4: place(4, 1660, 5160); break;
-    default: break;
-    }
+    arrangeScoreBoxes();
 
     DiceCount = 5;
     GameOver = 0;
@@ -184,6 +172,23 @@ void Board::load()
             showSeatColours(Seats[seat].colour);
         }
         Label6.Caption = "ROUND " + std::to_string(state.Round) + " OF 4";
+    }
+}
+
+void Board::arrangeScoreBoxes()
+{
+    auto place = [this](int seats, float spacing, float offset) {
+        for (int seat = 0; seat < 4; ++seat) {
+            Label5[seat]->Visible = seat < seats;
+            if (seat < seats)
+                Label5[seat]->Left = spacing * seat + offset;
+        }
+    };
+    switch (state.PlayerCount) {
+    case 2: place(2, 1900, 1900 * 0.5f + 5590); break;
+    case 3: place(3, 1780, 5710); break;
+    case 4: place(4, 1660, 5160); break;
+    default: break;
     }
 }
 
@@ -286,6 +291,7 @@ void Board::revealStep()
         Timer5.stop();
         if (ThrowCount == 3)
             checkturnover();
+        revealEnded();
     }
 }
 

@@ -91,6 +91,10 @@ protected:
     virtual void newGameStarting() {}
     // The last step of a next-turn step that hands the dice to the seat now to play.
     virtual void turnHandedOver() {}
+    // After the last die of a throw has settled (and, after a third throw, the turn-end check).
+    virtual void revealEnded() {}
+    // Shows the score boxes of the seats in play.
+    virtual void arrangeScoreBoxes();
 
     void showSeatColours(Rgb colour);
     void moveOnto(Control& die, const Control& target);

@@ -5,6 +5,7 @@
 #include "screen_names.h"
 #include "screen_registry.h"
 #include "ship.h"
+#include "ship_computer.h"
 
 namespace brinemark {
 
@@ -25,6 +26,7 @@ ScreenRegistry::Factory boardFactory(Platform& platform, GlobalState& state)
 void defineScreens(Platform& platform, GlobalState& state)
 {
     platform.screens.define(screen::HumanBoard, boardFactory<Ship>(platform, state));
+    platform.screens.define(screen::ComputerBoard, boardFactory<ShipComputer>(platform, state));
 }
 
 void startProgram(Platform& platform, GlobalState& state)

@@ -4,6 +4,7 @@
 
 #include "screen_names.h"
 #include "screen_registry.h"
+#include "rules_pages.h"
 #include "ship.h"
 #include "ship_computer.h"
 
@@ -27,6 +28,7 @@ void defineScreens(Platform& platform, GlobalState& state)
 {
     platform.screens.define(screen::HumanBoard, boardFactory<Ship>(platform, state));
     platform.screens.define(screen::ComputerBoard, boardFactory<ShipComputer>(platform, state));
+    defineRulesPages(platform, state);
 }
 
 void startProgram(Platform& platform, GlobalState& state)

@@ -1,0 +1,7 @@
+#include "rules_pages.h"
+
+namespace brinemark {
+
+void defineRulesPages(Platform&, GlobalState&) {}
+
+}  // namespace brinemark

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "presentation.h"
+#include "publisher.h"
 #include "saved_game.h"
 #include "screen_names.h"
 #include "screen_registry.h"
@@ -114,7 +115,7 @@ Board::Board(Platform& platform, GlobalState& state, std::string screenName, flo
     }
 
     Control& notice = textLabel(addLabel(indexed("Label2", Notice), 2280, 8160, 8175, 285),
-                                "Brinemark \u00A9 2026 Brinemark Games", arial(12, true), Yellow, Align::Center);
+                                PublisherNotice, arial(12, true), Yellow, Align::Center);
     Label2[Notice] = &notice;
     const Font tahoma{"Tahoma", 15.75f, true};
     Label2[NewGameButton] = &addButton(indexed("Label2", NewGameButton), "New Game", 120, 7920, 2085, 495, tahoma, Yellow);
@@ -365,10 +366,6 @@ void Board::exitBoard()
     if (GameOver == 0)
         saveGame();
     ScreenRegistry& screens = platform.screens;
-    if (!screens.defined(screen::Title)) {
-        screens.quit();
-        return;
-    }
     screens.show(screen::Title);
     screens.unload(screenName_);
     sound("wav\\click1.wav");

@@ -4,21 +4,24 @@
 
 #include "screen_names.h"
 #include "screen_registry.h"
+#include "options_screen.h"
 #include "rules_pages.h"
 #include "ship.h"
 #include "ship_computer.h"
+#include "title_screen.h"
 
 namespace brinemark {
 
 namespace {
 
-template <typename BoardType>
-ScreenRegistry::Factory boardFactory(Platform& platform, GlobalState& state)
+// Builds the screen and runs its load.
+template <typename ScreenType>
+ScreenRegistry::Factory loading(Platform& platform, GlobalState& state)
 {
     return [&platform, &state] {
-        auto board = std::make_unique<BoardType>(platform, state);
-        board->load();
-        return board;
+        auto screen = std::make_unique<ScreenType>(platform, state);
+        screen->load();
+        return screen;
     };
 }
 
@@ -26,16 +29,18 @@ ScreenRegistry::Factory boardFactory(Platform& platform, GlobalState& state)
 
 void defineScreens(Platform& platform, GlobalState& state)
 {
-    platform.screens.define(screen::HumanBoard, boardFactory<Ship>(platform, state));
-    platform.screens.define(screen::ComputerBoard, boardFactory<ShipComputer>(platform, state));
+    ScreenRegistry& screens = platform.screens;
+    screens.define(screen::Title, loading<Titlefrm>(platform, state));
+    screens.define(screen::Backdrop, [&platform, &state] { return std::make_unique<Grey>(platform, state); });
+    screens.define(screen::Options, loading<Startplay2>(platform, state));
+    screens.define(screen::HumanBoard, loading<Ship>(platform, state));
+    screens.define(screen::ComputerBoard, loading<ShipComputer>(platform, state));
     defineRulesPages(platform, state);
 }
 
-void startProgram(Platform& platform, GlobalState& state)
+void startProgram(Platform& platform, GlobalState&)
 {
-    state.PlayerCount = 4;
-    state.SoundOn = 1;
-    platform.screens.show(screen::HumanBoard);
+    platform.screens.show(screen::Title);
 }
 
 }  // namespace brinemark

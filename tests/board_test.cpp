@@ -102,8 +102,9 @@ TEST_F(BoardTest, ScoreBoxesAreArrangedBySeatCount)
             const bool inPlay = seat < c.seats;
             EXPECT_EQ(b.Label5[seat]->Visible, inPlay) << c.seats << " seats, box " << seat;
             EXPECT_EQ(b.Label5[seat]->Top, 6840);
-            if (inPlay)
+            if (inPlay) {
                 EXPECT_EQ(b.Label5[seat]->Left, c.lefts[seat]) << c.seats << " seats, box " << seat;
+            }
             EXPECT_EQ(b.Label5[seat]->Caption, "0");
         }
     }

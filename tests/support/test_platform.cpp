@@ -25,6 +25,7 @@ ScratchDirectory::~ScratchDirectory()
 TestPlatform::TestPlatform()
     : platform{clock, screens, sound, pictures, random, display, desktop, directory.path()}
 {
+    screens.setListener(&windows);
     defineScreens(platform, state);
 }
 

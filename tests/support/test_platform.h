@@ -5,6 +5,7 @@
 #include <map>
 #include <random>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -105,6 +106,16 @@ public:
     std::vector<std::string> opened;
 };
 
+// Which screens were shown, in order, as the desktop would raise their windows.
+class RecordingListener final : public ScreenRegistry::Listener {
+public:
+    void formShown(Form& form) override { shown.push_back(&form); }
+    void formUnloaded(Form&) override {}
+    void quitRequested() override { quit = true; }
+    std::vector<Form*> shown;
+    bool quit = false;
+};
+
 // A scratch working directory removed at the end of the test.
 class ScratchDirectory {
 public:
@@ -128,6 +139,7 @@ struct TestPlatform {
     ScriptedRandom random;
     FixedDisplay display;
     RecordingDesktop desktop;
+    RecordingListener windows;
     Platform platform;
     GlobalState state;
 
@@ -136,6 +148,16 @@ struct TestPlatform {
     {
         clock.advance(ms);
         screens.collect();
+    }
+    // The screen shown last, on top of the others.
+    Form* topmost() const { return windows.shown.empty() ? nullptr : windows.shown.back(); }
+    template <typename ScreenType>
+    ScreenType& screen(const char* name)
+    {
+        Form* form = screens.find(name);
+        if (form == nullptr)
+            throw std::logic_error(std::string(name) + " is not loaded");
+        return static_cast<ScreenType&>(*form);
     }
     std::vector<std::string> takeSounds()
     {

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+
+namespace brinemark {
+
+inline constexpr const char* PublisherNotice = "Brinemark \u00A9 2026 Brinemark Games";
+
+// The publisher's web site, a build setting.
+std::string publisherUrl();
+// The address as a reader writes it: without the scheme and a trailing slash.
+std::string publisherAddressForDisplay();
+
+}  // namespace brinemark

@@ -1,0 +1,334 @@
+#include <fstream>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "board.h"
+#include "options_screen.h"
+#include "publisher.h"
+#include "saved_game.h"
+#include "screen_names.h"
+#include "test_platform.h"
+#include "title_screen.h"
+
+namespace brinemark::testing {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::UnorderedElementsAre;
+
+const std::string ExampleFile = "4\r\n2\r\n3\r\n0\r\n14\r\n9\r\n0\r\n21\r\n1\r\n1\r\n";
+
+class ScreensTest : public ::testing::Test {
+protected:
+    ScreensTest() { tp.screens.show(screen::Title); }
+
+    Titlefrm& title() { return tp.screen<Titlefrm>(screen::Title); }
+    Startplay2& options() { return tp.screen<Startplay2>(screen::Options); }
+    Board& board(const char* name) { return tp.screen<Board>(name); }
+
+    void click(Form& form, Control& control)
+    {
+        form.click(control);
+        tp.screens.collect();
+    }
+    // A click on a check box: the box toggles, then the click arrives.
+    void toggle(Form& form, Control& box)
+    {
+        box.Checked = !box.Checked;
+        click(form, box);
+    }
+    void toOptions() { click(title(), title().Label5); }
+    void startWith(int players)
+    {
+        toOptions();
+        click(options(), *options().Label1[players - 1]);
+    }
+    void saveFile(const std::string& bytes)
+    {
+        std::ofstream(tp.directory.path() / SavedGameFile, std::ios::binary) << bytes;
+    }
+    void restart() { click(title(), title().Label6); }
+    std::vector<std::string> loaded() const { return tp.screens.loadedNames(); }
+
+    TestPlatform tp;
+};
+
+TEST_F(ScreensTest, TheTitleScreenOpensCentredAtItsOwnSizeWithSoundOn)
+{
+    Titlefrm& t = title();
+    EXPECT_EQ(t.Width, 5445);
+    EXPECT_EQ(t.Height, 6570);
+    EXPECT_EQ(t.Left, 15360 / 2.0f - 5445 / 2.0f);
+    EXPECT_EQ(t.Top, 11520 / 2.0f - 6570 / 2.0f);
+    EXPECT_EQ(t.Caption, " ");
+    EXPECT_EQ(tp.state.SoundOn, 1);
+    EXPECT_EQ(t.Picture1.picture.file, "Images\\opening.jpg");
+    EXPECT_EQ(t.Frame1.BackColor, rgb(0, 0, 128));
+    EXPECT_EQ(t.Label4.Caption, " Brinemark");
+    EXPECT_EQ(t.Label5.Left, 930);
+    EXPECT_EQ(t.Label5.Top, 5760);
+    EXPECT_EQ(t.Label6.Caption, "Restart Previous Game");
+    EXPECT_EQ(t.Label7.Caption, "Exit");
+}
+
+TEST_F(ScreensTest, AMissingTitlePictureFitsTheTitleScreenAndLeavesItWorking)
+{
+    tp.screens.unload(screen::Title);
+    tp.screens.collect();
+    tp.pictures.missing = {"Images\\opening.jpg"};
+    tp.state.SoundOn = 0;
+    tp.screens.show(screen::Title);
+    Titlefrm& t = title();
+    EXPECT_EQ(t.Width, 12000);
+    EXPECT_EQ(t.Height, 9000);
+    EXPECT_EQ(t.Left, 1680);
+    EXPECT_EQ(t.Top, 1260);
+    EXPECT_EQ(t.Label5.Left, 930);
+    EXPECT_EQ(tp.state.SoundOn, 1);
+    toOptions();
+    EXPECT_TRUE(tp.screens.loaded(screen::Options));
+}
+
+TEST_F(ScreensTest, OkShowsTheBackdropAndThenTheOptionsScreenAboveIt)
+{
+    tp.state.Resuming = 1;
+    toOptions();
+    EXPECT_THAT(loaded(), UnorderedElementsAre(screen::Backdrop, screen::Options));
+    EXPECT_EQ(tp.topmost(), tp.screens.find(screen::Options));
+    EXPECT_EQ(tp.state.HideDesktop, 1);
+    EXPECT_EQ(tp.state.Resuming, 0);
+    EXPECT_THAT(tp.takeSounds(), ElementsAre("wav\\click1.wav"));
+    const Form& backdrop = *tp.screens.find(screen::Backdrop);
+    EXPECT_EQ(backdrop.BackColor, rgb(49, 135, 215));
+    EXPECT_FALSE(backdrop.TakesInput);
+    EXPECT_TRUE(backdrop.Borderless);
+    EXPECT_EQ(backdrop.Width, 15360);
+    EXPECT_EQ(backdrop.Height, 11520);
+    Startplay2& o = options();
+    EXPECT_TRUE(o.Check1.Checked);
+    EXPECT_TRUE(o.Check3.Visible);
+    EXPECT_TRUE(o.Check3.Checked);
+    EXPECT_EQ(tp.state.ComputerOpponent, 0);
+}
+
+TEST_F(ScreensTest, PlayerCountButtonsOpenTheRightBoardWithTheStateWritten)
+{
+    const struct {
+        int button;
+        const char* board;
+        int playerCount, computer, visibleBoxes;
+    } cases[] = {{1, screen::ComputerBoard, 2, 1, 2},
+                 {2, screen::HumanBoard, 2, 0, 2},
+                 {3, screen::HumanBoard, 3, 0, 3},
+                 {4, screen::HumanBoard, 4, 0, 4}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.button);
+        tp.state.ComputerOpponent = 1;
+        startWith(c.button);
+        EXPECT_THAT(loaded(), UnorderedElementsAre(screen::Backdrop, c.board));
+        EXPECT_EQ(tp.state.PlayerCount, c.playerCount);
+        EXPECT_EQ(tp.state.ComputerOpponent, c.computer);
+        EXPECT_EQ(tp.state.SoundOn, 1);
+        Board& b = board(c.board);
+        int visible = 0;
+        for (const Control* box : b.Label5)
+            visible += box->Visible;
+        EXPECT_EQ(visible, c.visibleBoxes);
+        EXPECT_EQ(b.Label1.Caption, "ORANGE TO PLAY");
+        EXPECT_EQ(tp.state.Round, 1);
+        EXPECT_EQ(tp.takeSounds().back(), "wav\\click.wav");
+        click(b, *b.Label2[Board::ExitButton]);
+        EXPECT_THAT(loaded(), UnorderedElementsAre(screen::Backdrop, screen::Title));
+    }
+}
+
+TEST_F(ScreensTest, UntickingPlaySoundSilencesTheGameButNotTheOptionsScreen)
+{
+    toOptions();
+    Startplay2& o = options();
+    tp.takeSounds();
+    toggle(o, o.Check1);
+    EXPECT_THAT(tp.takeSounds(), ElementsAre("wav\\click1.wav"));
+    click(o, o.Label6);  // the rules still click
+    EXPECT_THAT(tp.takeSounds(), ElementsAre("wav\\click.wav"));
+    click(o, *o.Label1[1]);
+    EXPECT_EQ(tp.state.SoundOn, 0);
+    EXPECT_TRUE(tp.takeSounds().empty());
+    Board& b = board(screen::HumanBoard);
+    b.click(*b.Label2[Board::ThrowButton]);
+    b.click(*b.Label2[Board::NewGameButton]);
+    EXPECT_TRUE(tp.takeSounds().empty());
+    tp.advance(1);
+    // The title screen loads before Exit's click, so both that click and OK's are heard.
+    click(b, *b.Label2[Board::ExitButton]);
+    EXPECT_EQ(tp.state.SoundOn, 1);
+    toOptions();
+    EXPECT_THAT(tp.takeSounds(), ElementsAre("wav\\click1.wav", "wav\\click1.wav"));
+}
+
+TEST_F(ScreensTest, HideDesktopFollowsItsBoxAtOnceAndIsOfferedOnlyOnWideDisplays)
+{
+    toOptions();
+    Startplay2& o = options();
+    toggle(o, o.Check3);
+    EXPECT_FALSE(tp.screens.loaded(screen::Backdrop));
+    EXPECT_EQ(tp.state.HideDesktop, 0);
+    toggle(o, o.Check3);
+    EXPECT_TRUE(tp.screens.loaded(screen::Backdrop));
+    EXPECT_EQ(tp.state.HideDesktop, 1);
+    EXPECT_EQ(tp.topmost(), &o);
+    EXPECT_THAT(tp.takeSounds(), ElementsAre("wav\\click1.wav", "wav\\click1.wav", "wav\\click1.wav"));
+
+    for (float width : {12000.0f, 9600.0f}) {
+        TestPlatform narrow;
+        narrow.display.width = width;
+        narrow.display.height = width * 0.75f;
+        narrow.screens.show(screen::Title);
+        auto& t = narrow.screen<Titlefrm>(screen::Title);
+        t.click(t.Label5);
+        EXPECT_FALSE(narrow.screen<Startplay2>(screen::Options).Check3.Visible) << width;
+    }
+}
+
+TEST_F(ScreensTest, EveryPartOfTheWebLinkOpensThePublishersSiteSilently)
+{
+    toOptions();
+    Startplay2& o = options();
+    tp.takeSounds();
+    for (int index : {Startplay2::Heading, Startplay2::WebAddress, Startplay2::Notice})
+        click(o, *o.Label2[index]);
+    EXPECT_THAT(tp.desktop.opened, ElementsAre(publisherUrl(), publisherUrl(), publisherUrl()));
+    EXPECT_TRUE(tp.takeSounds().empty());
+    EXPECT_TRUE(tp.screens.loaded(screen::Options));
+    EXPECT_EQ(o.Label2[Startplay2::WebAddress]->Caption, publisherAddressForDisplay());
+}
+
+TEST_F(ScreensTest, TheOptionsScreensExitAndCloseGoBackToTheTitleAndKeepTheBackdrop)
+{
+    toOptions();
+    tp.takeSounds();
+    click(options(), *options().Label3Exit);
+    EXPECT_THAT(loaded(), UnorderedElementsAre(screen::Backdrop, screen::Title));
+    EXPECT_TRUE(tp.takeSounds().empty());
+    toOptions();
+    static_cast<Form&>(options()).closeRequested();
+    tp.screens.collect();
+    EXPECT_THAT(loaded(), UnorderedElementsAre(screen::Backdrop, screen::Title));
+}
+
+TEST_F(ScreensTest, TheRulesButtonOpensTheFirstPageAndAGameClosesIt)
+{
+    toOptions();
+    click(options(), options().Label6);
+    EXPECT_TRUE(tp.screens.loaded(screen::RulesPage1) || !tp.screens.defined(screen::RulesPage1));
+    click(options(), *options().Label1[2]);
+    EXPECT_FALSE(tp.screens.loaded(screen::RulesPage1));
+}
+
+TEST_F(ScreensTest, RestartingTheExampleGameOpensTheHumanBoardAtTheSavedPosition)
+{
+    saveFile(ExampleFile);
+    tp.state.ComputerOpponent = 1;
+    for (int visit = 0; visit < 2; ++visit) {
+        SCOPED_TRACE(visit);
+        restart();
+        EXPECT_THAT(loaded(), UnorderedElementsAre(screen::Backdrop, screen::HumanBoard));
+        Board& b = board(screen::HumanBoard);
+        EXPECT_EQ(b.Label1.Caption, "YELLOW TO PLAY");
+        EXPECT_EQ(b.Label6.Caption, "ROUND 3 OF 4");
+        std::vector<std::string> totals;
+        for (const Control* box : b.Label5)
+            totals.push_back(box->Caption);
+        EXPECT_THAT(totals, ElementsAre("14", "9", "0", "21"));
+        EXPECT_EQ(tp.state.Resuming, 0);
+        EXPECT_EQ(tp.takeSounds(), std::vector<std::string>{"wav\\click1.wav"});
+        // Leave without saving anything new: the file must not change between visits.
+        b.GameOver = 1;
+        click(b, *b.Label2[Board::ExitButton]);
+        tp.takeSounds();
+    }
+}
+
+TEST_F(ScreensTest, ASavedComputerGameOpensTheComputerBoardAndASilentOneRestartsSilently)
+{
+    saveFile("2\r\n1\r\n2\r\n1\r\n3\r\n8\r\n0\r\n0\r\n0\r\n0\r\n");
+    tp.takeSounds();
+    restart();
+    EXPECT_THAT(loaded(), ElementsAre(screen::ComputerBoard));
+    Board& b = board(screen::ComputerBoard);
+    EXPECT_EQ(b.Label1.Caption, "MAGENTA TO PLAY");
+    EXPECT_EQ(tp.state.SoundOn, 0);
+    tp.advance(30000);  // the computer plays its turn without a sound
+    EXPECT_TRUE(tp.takeSounds().empty());
+}
+
+TEST_F(ScreensTest, AMissingOrShortSavedGameLeavesTheTitleScreenAsItWas)
+{
+    for (const char* contents : {"", "2\r\n0\r\n1\r\n"}) {
+        if (*contents)
+            saveFile(contents);
+        tp.takeSounds();
+        const auto shownBefore = tp.windows.shown.size();
+        restart();
+        EXPECT_THAT(loaded(), ElementsAre(screen::Title));
+        EXPECT_EQ(tp.windows.shown.size(), shownBefore);
+        EXPECT_TRUE(tp.takeSounds().empty());
+        EXPECT_EQ(tp.state.Resuming, 0);
+    }
+    toOptions();
+    EXPECT_TRUE(tp.screens.loaded(screen::Options));
+}
+
+TEST_F(ScreensTest, AFinishedGameLeftWithExitKeepsTheEarlierSavedGame)
+{
+    saveFile(ExampleFile);
+    startWith(2);
+    Board& b = board(screen::HumanBoard);
+    for (int turn = 0; turn < 8; ++turn) {
+        for (int n = 0; n < 3; ++n) {
+            b.click(*b.Label2[Board::ThrowButton]);
+            tp.advance(2000);
+        }
+        tp.advance(4000);
+    }
+    ASSERT_EQ(b.GameOver, 1);
+    click(b, *b.Label2[Board::ExitButton]);
+    restart();
+    EXPECT_EQ(board(screen::HumanBoard).Label1.Caption, "YELLOW TO PLAY");
+}
+
+TEST_F(ScreensTest, ABoardsExitAndCloseControlSaveAndShowAFreshTitleScreen)
+{
+    startWith(3);
+    Board& b = board(screen::HumanBoard);
+    tp.takeSounds();
+    static_cast<Form&>(b).closeRequested();
+    tp.screens.collect();
+    EXPECT_THAT(loaded(), UnorderedElementsAre(screen::Backdrop, screen::Title));
+    EXPECT_EQ(tp.topmost(), tp.screens.find(screen::Title));
+    EXPECT_THAT(tp.takeSounds(), ElementsAre("wav\\click1.wav"));
+    GlobalState read;
+    ASSERT_TRUE(readSavedGame(read, tp.directory.path()));
+    EXPECT_EQ(read.PlayerCount, 3);
+    EXPECT_EQ(read.HideDesktop, 1);
+}
+
+TEST_F(ScreensTest, TheTitleScreensExitAndCloseEndTheProgramWithoutSaving)
+{
+    for (bool useClose : {false, true}) {
+        TestPlatform fresh;
+        fresh.screens.show(screen::Title);
+        auto& t = fresh.screen<Titlefrm>(screen::Title);
+        if (useClose)
+            static_cast<Form&>(t).closeRequested();
+        else
+            t.click(t.Label7);
+        EXPECT_TRUE(fresh.windows.quit);
+        EXPECT_TRUE(fresh.screens.loadedNames().empty());
+        EXPECT_FALSE(std::filesystem::exists(fresh.directory.path() / SavedGameFile));
+    }
+}
+
+}  // namespace
+}  // namespace brinemark::testing

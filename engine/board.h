@@ -45,6 +45,14 @@ public:
     bool atHome(int die) const;
     bool onSymbol(int die, int symbol) const;
 
+    // Keyboard play: 1-5 pick a die, S C M R G set it on a symbol, H sends it home, Space or T
+    // throws, N is New Game, Escape is Exit. Every key acts as the mouse would.
+    bool keyPress(int key) override;
+    // Drags the die with the left button to just inside the target's corner and lets it go there.
+    void placeWithKeyboard(int die, const Control& target);
+    int pickedDie() const { return pickedDie_; }
+    void describe() override;
+
     // Controls
     Control& Image2;                  // logo
     Control& Shape1;                  // panel behind the symbol column
@@ -116,7 +124,10 @@ private:
     bool inDropZone(const Control& die, const Control& target) const;
     void saveGame();
 
+    void pickDie(int die);
+
     std::string screenName_;
+    int pickedDie_ = -1;
 };
 
 }  // namespace brinemark

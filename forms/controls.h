@@ -34,6 +34,13 @@ inline constexpr int LeftButton = 1;
 inline constexpr int RightButton = 2;
 inline constexpr int MiddleButton = 4;
 
+// Keys as screens receive them: letters as upper-case ASCII, digits as ASCII, and these.
+inline constexpr int KeyEnter = 13;
+inline constexpr int KeyEscape = 27;
+inline constexpr int KeySpace = 32;
+inline constexpr int KeyLeft = 0x1001;
+inline constexpr int KeyRight = 0x1002;
+
 // A picture that was found and can be shown: the file and its size at one logical pixel per 15 twips.
 struct Picture {
     std::string file;
@@ -69,6 +76,7 @@ struct Control {
 
     // An accessible description for screen readers; the caption is used when it is empty.
     std::string Description;
+    bool Highlighted = false;  // picked with the keyboard: drawn with a focus frame
 
     std::function<void()> onClick;
     std::function<void(int button, float x, float y)> onMouseDown;

@@ -39,8 +39,12 @@ public:
     void mouseDown(Control& control, int button, float x, float y);
     void mouseMove(Control& control, int buttons, float x, float y);
     void mouseUp(Control& control, int button, float x, float y);
+    // A key pressed while the window has focus; true when the screen used it.
+    virtual bool keyPress(int /*key*/) { return false; }
     // The platform's close control of the window.
     virtual void closeRequested() {}
+    // Brings accessible descriptions up to date; the desktop calls it before showing changes.
+    virtual void describe() {}
 
     void stopTimers();
 

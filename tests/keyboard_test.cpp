@@ -1,0 +1,174 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "board_fixture.h"
+#include "ship_computer.h"
+
+namespace brinemark::testing {
+namespace {
+
+using ::testing::ElementsAre;
+
+// What a placement leaves behind, to compare a keyboard placement with a mouse drop.
+struct Outcome {
+    std::vector<std::pair<float, float>> dice;
+    std::vector<std::string> sounds;
+    int placed;
+    int turnOver;
+    std::string result;
+    friend bool operator==(const Outcome&, const Outcome&) = default;
+};
+
+void PrintTo(const Outcome& o, std::ostream* out)
+{
+    for (auto [left, top] : o.dice)
+        *out << "(" << left << ", " << top << ") ";
+    for (const std::string& s : o.sounds)
+        *out << s << " ";
+    *out << "placed " << o.placed << " turnOver " << o.turnOver << " '" << o.result << "'";
+}
+
+class KeyboardTest : public BoardFixture {
+protected:
+    Outcome outcome()
+    {
+        Outcome o{{}, tp.takeSounds(), board->PlacedCount, board->TurnOver, board->Label9.Caption};
+        for (const Control* die : board->Label4)
+            o.dice.emplace_back(die->Left, die->Top);
+        return o;
+    }
+    void press(int key)
+    {
+        board->keyPress(key);
+        tp.screens.collect();
+    }
+};
+
+struct PlacementCase {
+    const char* what;
+    std::vector<int> faces;
+    std::vector<std::pair<int, int>> before;  // (die, symbol) set aside first
+    int die;
+    int target;  // symbol 0-4, or -1 for the die's home
+    bool rolling;
+};
+
+const PlacementCase PlacementCases[] = {
+    {"a 6 onto SHIP", {6, 5, 4, 6, 2}, {}, 0, 0, false},
+    {"a 5 refused by SHIP", {6, 5, 4, 6, 2}, {}, 1, 0, false},
+    {"a second 6 onto SHIP", {6, 5, 4, 6, 2}, {{0, 0}}, 3, 0, false},
+    {"a 4 onto MATE", {6, 5, 4, 6, 2}, {}, 2, 2, false},
+    {"a 6 refused by CAPTAIN", {6, 5, 4, 6, 2}, {}, 3, 1, false},
+    {"any die onto an empty CREW", {6, 5, 4, 6, 2}, {}, 4, 3, false},
+    {"a die refused by an occupied CARGO", {6, 5, 4, 6, 2}, {{4, 4}}, 1, 4, false},
+    {"a die on CREW sent home", {6, 5, 4, 6, 2}, {{4, 3}}, 4, -1, false},
+    {"a die at home sent home", {6, 5, 4, 6, 2}, {}, 2, -1, false},
+    {"the fifth die ends and scores the turn", {6, 5, 4, 3, 2}, {{0, 0}, {1, 1}, {2, 2}, {3, 3}}, 4, 4, false},
+    {"nothing moves while the dice roll", {6, 5, 4, 6, 2}, {}, 0, 0, true},
+};
+
+TEST_F(KeyboardTest, AKeyboardPlacementDoesExactlyWhatAMouseDropOnTheSameTargetDoes)
+{
+    const std::string symbolKeys = "SCMRG";
+    for (const PlacementCase& c : PlacementCases) {
+        SCOPED_TRACE(c.what);
+        Outcome results[2];
+        for (int byKeyboard = 0; byKeyboard < 2; ++byKeyboard) {
+            tp.state = {};
+            open(2);
+            throwAndSettle(c.faces);
+            for (auto [die, symbol] : c.before)
+                dragOnto(die, symbol);
+            if (c.rolling) {
+                tp.random.scriptThrow(c.faces);
+                clickThrow();
+                tp.advance(300);
+            }
+            tp.takeSounds();
+            const Control& target = c.target < 0 ? *board->Label7[c.die] : *board->Image1[c.target];
+            if (byKeyboard) {
+                press('1' + c.die);
+                press(c.target < 0 ? 'H' : symbolKeys[c.target]);
+            } else {
+                dragTo(c.die, target.Left + 15, target.Top + 15);
+            }
+            results[byKeyboard] = outcome();
+            tp.screens.unload(screen::HumanBoard);
+            tp.screens.collect();
+        }
+        EXPECT_EQ(results[1], results[0]);
+    }
+}
+
+TEST_F(KeyboardTest, KeysThrowStartANewGameAndExitThroughTheButtonsWithTheirRefusals)
+{
+    Board& b = open(2);
+    for (int n = 0; n < 3; ++n)
+        tp.random.scriptThrow({1, 2, 3, 4, 5});
+    press(KeySpace);
+    EXPECT_EQ(b.ThrowCount, 1);
+    press('T');  // refused while rolling, as a click would be
+    EXPECT_EQ(b.ThrowCount, 1);
+    settle();
+    press('T');
+    settle();
+    press('T');
+    settle();
+    ASSERT_EQ(b.TurnOver, 1);  // no 6 after the third throw
+    press('N');                // refused during the banner, as a click would be
+    tp.takeSounds();
+    tp.advance(4000);
+    EXPECT_EQ(b.Label1.Caption, "MAGENTA TO PLAY");
+    press('N');
+    EXPECT_THAT(tp.takeSounds(), ElementsAre("wav\\shipbell.wav"));
+    tp.advance(1);
+    EXPECT_EQ(b.Label1.Caption, "ORANGE TO PLAY");
+    press(KeyEscape);
+    EXPECT_TRUE(tp.screens.loaded(screen::Title));
+    EXPECT_FALSE(tp.screens.loaded(screen::HumanBoard));
+}
+
+TEST_F(KeyboardTest, ArrowsAndDigitsPickOneDieAndScreenReadersHearWhereEachDieLies)
+{
+    Board& b = open(2);
+    throwAndSettle({6, 5, 4, 6, 2});
+    press(KeyRight);
+    EXPECT_EQ(b.pickedDie(), 0);
+    press(KeyLeft);
+    EXPECT_EQ(b.pickedDie(), 4);
+    press('3');
+    EXPECT_EQ(b.pickedDie(), 2);
+    for (int die = 0; die < 5; ++die)
+        EXPECT_EQ(b.Label4[die]->Highlighted, die == 2);
+    press('M');
+    press('2');
+    press('C');
+    b.describe();
+    EXPECT_EQ(b.Label4[1]->Description, "Die 2: 5, on CAPTAIN, picked");
+    EXPECT_EQ(b.Label4[2]->Description, "Die 3: 4, on MATE");
+    EXPECT_EQ(b.Label4[0]->Description, "Die 1: 6, at home");
+    EXPECT_EQ(b.Label5[1]->Description, "Magenta: 0");
+    dragTo(0, 8000, 7600);
+    b.describe();
+    EXPECT_EQ(b.Label4[0]->Description, "Die 1: 6, lying elsewhere");
+}
+
+TEST_F(KeyboardTest, TheComputersTurnIgnoresTheKeyboardAsItIgnoresTheMouse)
+{
+    tp.state.ComputerOpponent = 1;
+    Board& b = open(2, screen::ComputerBoard);
+    for (int n = 0; n < 3; ++n)
+        throwAndSettle({1, 1, 2, 2, 3});
+    tp.advance(4000 + 1000 + 2000 + 100);
+    auto& c = static_cast<ShipComputer&>(b);
+    ASSERT_EQ(tp.state.CurrentPlayer, 1);
+    const float left = b.Label4[0]->Left;
+    press('1');
+    press('R');
+    press(KeySpace);
+    EXPECT_EQ(b.Label4[0]->Left, left);
+    EXPECT_EQ(c.ThrowCount, 1);
+}
+
+}  // namespace
+}  // namespace brinemark::testing

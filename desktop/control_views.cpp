@@ -87,6 +87,9 @@ void ControlView::syncColours()
     palette.setColor(QPalette::Disabled, QPalette::WindowText, QColor(128, 128, 128));
     palette.setColor(QPalette::Window, toQColor(backColor_));
     view.setPalette(palette);
+    // A check box would otherwise fill with the button colour.
+    view.setBackgroundRole(QPalette::Window);
+    view.setForegroundRole(QPalette::WindowText);
     view.setAutoFillBackground(opaque_);
 }
 

@@ -1,0 +1,153 @@
+"""The real program under Xvfb, played with real X input and read from the screen's pixels:
+from the title screen's OK and the options screen's "4" to the board, which appears at its size,
+centred over the backdrop, and rolls the dice when Throw Dice is clicked.
+
+usage: board_throw_test.py BRINEMARK_PROGRAM BUILD_TREE [SCREENSHOT_FOLDER]"""
+
+import os
+import subprocess
+import sys
+import time
+
+from e2e_support import Failure, Screenshot, Session, check, main, wait_for
+
+SCREEN_W, SCREEN_H = 1024, 768
+TWIPS_PER_PIXEL = 15
+
+# Controls, in twips inside their windows (Left, Top, Width, Height).
+TITLE_OK = (930, 5760, 1695, 435)
+OPTIONS_FOUR_PLAYERS = (4200, 4680, 855, 735)
+THROW_BUTTON = (5280, 3480, 5805, 615)
+THROW_BANNER = (6480, 2520, 3375, 735)
+DICE = [(5280 + 1200 * i, 4320, 975, 975) for i in range(5)]
+
+NAVY = (0, 0, 128)  # the title screen's panel
+BOARD_BLUE = (41, 65, 137)
+BACKDROP_BLUE = (49, 135, 215)
+ORANGE = (255, 128, 0)
+
+
+def in_pixels(box, origin, inset=0):
+    left, top, width, height = (v // TWIPS_PER_PIXEL for v in box)
+    return (origin[0] + left + inset, origin[1] + top + inset, width - 2 * inset, height - 2 * inset)
+
+
+def centre(box, origin):
+    left, top, width, height = in_pixels(box, origin)
+    return left + width // 2, top + height // 2
+
+
+def near(colour, target, tolerance):
+    return all(abs(a - b) <= tolerance for a, b in zip(colour, target))
+
+
+def is_orange(colour):
+    return near(colour, ORANGE, 12)
+
+
+def is_black(colour):
+    return max(colour) < 48
+
+
+def visible_windows(session, name):
+    """{window id: (x, y, width, height)} of the mapped windows with exactly this title."""
+    found = session.run(["xdotool", "search", "--onlyvisible", "--name", "^%s$" % name]).stdout.split()
+    windows = {}
+    for window in found:
+        shape = session.run(["xdotool", "getwindowgeometry", "--shell", window]).stdout
+        values = dict(line.split("=", 1) for line in shape.split())
+        if session.run(["xdotool", "getwindowname", window]).stdout.rstrip("\n") == name:
+            windows[window] = tuple(int(values[k]) for k in ("X", "Y", "WIDTH", "HEIGHT"))
+    return windows
+
+
+def one_window(session, name, unlike=()):
+    """The single visible window of that title that is none of unlike, or None."""
+    windows = {w: g for w, g in visible_windows(session, name).items() if w not in unlike}
+    return next(iter(windows.items())) if len(windows) == 1 else None
+
+
+def click(session, point):
+    session.run(["xdotool", "mousemove", str(point[0]), str(point[1]), "click", "1"])
+
+
+def painted_with(session, point, colour):
+    def probe():
+        shot = Screenshot(session, SCREEN_W, SCREEN_H)
+        return shot if near(shot.pixel(*point), colour, 2) else None
+    return probe
+
+
+def scratch_working_directory(session, build_tree):
+    """The program's working directory: the build tree's assets, when they exist, by symlink."""
+    folder = session.folder("play")
+    for asset in ("Images", "wav"):
+        source = os.path.join(build_tree, asset)
+        if os.path.isdir(source):
+            os.symlink(source, os.path.join(folder, asset))
+    return folder
+
+
+def test():
+    program, build_tree = os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2])
+    shots = sys.argv[3] if len(sys.argv) > 3 else None
+    with Session() as session:
+        session.start_xvfb("%dx%dx24" % (SCREEN_W, SCREEN_H))
+        env = dict(session.env, QT_QPA_PLATFORM="xcb")
+        log = open(os.path.join(session.root, "program.log"), "w")
+        game = session.start([program], cwd=scratch_working_directory(session, build_tree), env=env,
+                             stdout=log, stderr=subprocess.STDOUT)
+
+        try:
+            title, (left, top, _, _) = wait_for("the title screen", lambda: one_window(session, " "))
+            shot = wait_for("the title screen to be painted", painted_with(session, (left + 4, top + 4), NAVY))
+            if shots:
+                shot.save_png(session, os.path.join(shots, "title.png"))
+            click(session, centre(TITLE_OK, (left, top)))
+            _, (left, top, _, _) = wait_for("the options screen", lambda: one_window(session, " ", unlike=(title,)))
+            four = in_pixels(OPTIONS_FOUR_PLAYERS, (left, top))
+            shot = wait_for("the options screen to be painted",
+                            painted_with(session, (four[0] + 3, four[1] + 3), (0, 0, 0)))
+            if shots:
+                shot.save_png(session, os.path.join(shots, "options.png"))
+            click(session, centre(OPTIONS_FOUR_PLAYERS, (left, top)))
+            # The backdrop is a window of that name too, as large as the screen.
+            boards = wait_for("the board", lambda: {window: shape for window, shape in
+                                                    visible_windows(session, "Brinemark").items()
+                                                    if shape[2:] != (SCREEN_W, SCREEN_H)})
+        except Failure:
+            log.flush()
+            print(open(log.name).read(), file=sys.stderr)
+            raise
+        check(len(boards) == 1, "%d board windows" % len(boards))
+        left, top, width, height = next(iter(boards.values()))
+        check((width, height) == (800, 600), "the board is %dx%d, not 800x600" % (width, height))
+        check((left, top) == ((SCREEN_W - 800) // 2, (SCREEN_H - 600) // 2),
+              "the board at %d,%d is not centred on the screen" % (left, top))
+        origin = (left, top)
+
+        before = wait_for("the board to be painted", painted_with(session, (left + 400, top + 580), BOARD_BLUE))
+        check(near(before.pixel(left // 2, top // 2), BACKDROP_BLUE, 2), "no backdrop behind the board")
+        if shots:
+            before.save_png(session, os.path.join(shots, "board_before.png"))
+        banner = in_pixels(THROW_BANNER, origin)
+        check(before.count(*banner, is_orange) == 0, "the throw banner shows before the first throw")
+        for i, die in enumerate(DICE):
+            check(before.count(*in_pixels(die, origin, inset=2), is_black) == 0,
+                  "die %d shows a face before the first throw" % i)
+
+        click(session, centre(THROW_BUTTON, origin))
+        time.sleep(3)
+
+        after = Screenshot(session, SCREEN_W, SCREEN_H)
+        if shots:
+            after.save_png(session, os.path.join(shots, "board_after.png"))
+        check(game.poll() is None, "the program ended")
+        check(after.count(*banner, is_orange) > 50, "no orange THROW banner 3 s after the click")
+        for i, die in enumerate(DICE):
+            check(after.count(*in_pixels(die, origin, inset=2), is_black) > 30,
+                  "die %d shows no face 3 s after the click" % i)
+
+
+if __name__ == "__main__":
+    main(test)

@@ -1,0 +1,127 @@
+"""What the end-to-end tests share: scratch folders, child processes that are always ended,
+an Xvfb display of their own, and screenshots read as RGB pixels."""
+
+import os
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+
+SKIP = 77  # CTest SKIP_RETURN_CODE
+
+
+class Failure(Exception):
+    pass
+
+
+def check(condition, message):
+    if not condition:
+        raise Failure(message)
+
+
+class Session:
+    """A scratch folder and the processes started in it; everything ends with the session."""
+
+    def __init__(self):
+        self._tmp = tempfile.TemporaryDirectory(prefix="brinemark-e2e-")
+        self.root = self._tmp.name
+        self.runtime_dir = os.path.join(self.root, "runtime")
+        os.mkdir(self.runtime_dir, 0o700)
+        self.env = dict(os.environ, XDG_RUNTIME_DIR=self.runtime_dir, HOME=self.root)
+        self._children = []
+
+    def __enter__(self):
+        return self
+
+    def __exit__(self, *exc):
+        for child in reversed(self._children):
+            stop(child)
+        self._tmp.cleanup()
+        return False
+
+    def folder(self, name):
+        path = os.path.join(self.root, name)
+        os.makedirs(path, exist_ok=True)
+        return path
+
+    def start(self, args, **kwargs):
+        kwargs.setdefault("env", self.env)
+        kwargs.setdefault("stdin", subprocess.DEVNULL)
+        child = subprocess.Popen(args, start_new_session=True, **kwargs)
+        self._children.append(child)
+        return child
+
+    def run(self, args, timeout=30, **kwargs):
+        kwargs.setdefault("env", self.env)
+        return subprocess.run(args, timeout=timeout, capture_output=True, text=True, **kwargs)
+
+    def start_xvfb(self, size="1024x768x24"):
+        """An Xvfb on a free display number of its own choosing; returns ":N"."""
+        read_end, write_end = os.pipe()
+        self.start(["Xvfb", "-displayfd", str(write_end), "-screen", "0", size, "-nolisten", "tcp"],
+                   pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        os.close(write_end)
+        with os.fdopen(read_end) as announcement:
+            number = announcement.readline().strip()
+        check(number.isdigit(), "Xvfb did not start")
+        display = ":" + number
+        self.env["DISPLAY"] = display
+        return display
+
+
+def stop(child, grace=3.0):
+    """Ends a child and everything it started."""
+    if child.poll() is not None:
+        return
+    try:
+        os.killpg(child.pid, signal.SIGTERM)
+        child.wait(grace)
+    except (ProcessLookupError, subprocess.TimeoutExpired):
+        try:
+            os.killpg(child.pid, signal.SIGKILL)
+        except ProcessLookupError:
+            pass
+        child.wait()
+
+
+def wait_for(what, probe, timeout=10.0, interval=0.1):
+    deadline = time.monotonic() + timeout
+    while True:
+        result = probe()
+        if result:
+            return result
+        if time.monotonic() > deadline:
+            raise Failure("timed out waiting for " + what)
+        time.sleep(interval)
+
+
+class Screenshot:
+    """The whole X screen as RGB pixels."""
+
+    def __init__(self, session, width, height):
+        raw = subprocess.run(["import", "-window", "root", "-depth", "8", "rgb:-"], env=session.env,
+                             capture_output=True, timeout=20, check=True).stdout
+        check(len(raw) == width * height * 3, "screenshot has %d bytes, not %dx%d RGB" % (len(raw), width, height))
+        self.pixels, self.width, self.height = raw, width, height
+
+    def pixel(self, x, y):
+        i = 3 * (y * self.width + x)
+        return tuple(self.pixels[i:i + 3])
+
+    def count(self, left, top, width, height, matches):
+        return sum(1 for y in range(top, top + height) for x in range(left, left + width)
+                   if matches(self.pixel(x, y)))
+
+    def save_png(self, session, path):
+        subprocess.run(["convert", "-size", "%dx%d" % (self.width, self.height), "-depth", "8", "rgb:-", path],
+                       input=self.pixels, env=session.env, timeout=20, check=True)
+
+
+def main(test):
+    """Runs test(); a Failure fails the test with its message."""
+    try:
+        sys.exit(test() or 0)
+    except Failure as failure:
+        print("FAILED:", failure, file=sys.stderr)
+        sys.exit(1)

@@ -134,6 +134,10 @@ void LabelView::sync()
         setContentsMargins(inset, inset, inset, inset);
         update();
     }
+    if (fresh_ || label.Highlighted != highlighted_) {
+        highlighted_ = label.Highlighted;
+        update();
+    }
     syncCommon();
     fresh_ = false;
 }
@@ -141,11 +145,18 @@ void LabelView::sync()
 void LabelView::paintEvent(QPaintEvent* event)
 {
     QLabel::paintEvent(event);
-    if (!border_)
+    if (!border_ && !highlighted_)
         return;
     QPainter painter(this);
-    painter.setPen(QPen(Qt::black, 1));
-    painter.drawRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));
+    if (border_) {
+        painter.setPen(QPen(Qt::black, 1));
+        painter.drawRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));
+    }
+    if (highlighted_) {
+        // A focus frame in the text's colour, inside the border.
+        painter.setPen(QPen(palette().color(QPalette::WindowText), 2, Qt::DotLine));
+        painter.drawRect(QRectF(rect()).adjusted(4, 4, -4, -4));
+    }
 }
 
 CheckBoxView::CheckBoxView(Control& control, QWidget* parent) : QCheckBox(parent), ControlView(control)

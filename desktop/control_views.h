@@ -64,6 +64,7 @@ private:
     Align alignment_ = Align::Left;
     bool wordWrap_ = false;
     bool border_ = false;
+    bool highlighted_ = false;
 };
 
 class CheckBoxView final : public QCheckBox, public ControlView {

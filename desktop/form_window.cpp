@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 
 namespace brinemark {
@@ -15,6 +16,23 @@ int buttonBits(Qt::MouseButtons buttons)
 {
     return (buttons & Qt::LeftButton ? LeftButton : 0) | (buttons & Qt::RightButton ? RightButton : 0) |
            (buttons & Qt::MiddleButton ? MiddleButton : 0);
+}
+
+// The key as the screens know it, or 0 for one they never use.
+int screenKey(const QKeyEvent& event)
+{
+    const int key = event.key();
+    if ((key >= Qt::Key_A && key <= Qt::Key_Z) || (key >= Qt::Key_0 && key <= Qt::Key_9))
+        return key;  // Qt's codes for these are their upper-case ASCII
+    switch (key) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return KeyEnter;
+    case Qt::Key_Escape: return KeyEscape;
+    case Qt::Key_Space: return KeySpace;
+    case Qt::Key_Left: return KeyLeft;
+    case Qt::Key_Right: return KeyRight;
+    default: return 0;
+    }
 }
 
 Qt::WindowFlags flagsFor(bool borderless, bool takesInput)
@@ -46,6 +64,7 @@ void FormWindow::sync()
 {
     if (!form_)
         return;
+    form_->describe();
     syncWindow();
     addMissingViews();
     for (const auto& view : views_)
@@ -184,6 +203,17 @@ void FormWindow::closeEvent(QCloseEvent* event)
         return;
     form_->closeRequested();
     settle();
+}
+
+void FormWindow::keyPressEvent(QKeyEvent* event)
+{
+    const int key = screenKey(*event);
+    const bool modified = event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    if (form_ && key != 0 && !modified && form_->keyPress(key)) {
+        settle();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void FormWindow::settle()

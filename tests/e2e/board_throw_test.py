@@ -1,6 +1,7 @@
 """The real program under Xvfb, played with real X input and read from the screen's pixels:
 from the title screen's OK and the options screen's "4" to the board, which appears at its size,
-centred over the backdrop, and rolls the dice when Throw Dice is clicked.
+centred over the backdrop, rolls the dice when Throw Dice is clicked, and sets a die aside from
+the keyboard.
 
 usage: board_throw_test.py BRINEMARK_PROGRAM BUILD_TREE [SCREENSHOT_FOLDER]"""
 
@@ -20,6 +21,7 @@ OPTIONS_FOUR_PLAYERS = (4200, 4680, 855, 735)
 THROW_BUTTON = (5280, 3480, 5805, 615)
 THROW_BANNER = (6480, 2520, 3375, 735)
 DICE = [(5280 + 1200 * i, 4320, 975, 975) for i in range(5)]
+CREW_SYMBOL = (2760, 5040, 975, 975)
 
 NAVY = (0, 0, 128)  # the title screen's panel
 BOARD_BLUE = (41, 65, 137)
@@ -147,6 +149,20 @@ def test():
         for i, die in enumerate(DICE):
             check(after.count(*in_pixels(die, origin, inset=2), is_black) > 30,
                   "die %d shows no face 3 s after the click" % i)
+
+        # The keyboard: 1 picks the first die, R sets it on CREW, which takes any value.
+        session.run(["xdotool", "key", "1", "r"])
+        crew = in_pixels(CREW_SYMBOL, origin, inset=2)
+        home = in_pixels(DICE[0], origin, inset=2)
+
+        def die_on_crew():
+            shot = Screenshot(session, SCREEN_W, SCREEN_H)
+            covered = shot.count(*crew, is_orange) > crew[2] * crew[3] // 2
+            return shot if covered and shot.count(*home, is_orange) == 0 else None
+
+        moved = wait_for("the first die to move onto CREW", die_on_crew, timeout=5)
+        if shots:
+            moved.save_png(session, os.path.join(shots, "board_keyboard.png"))
 
 
 if __name__ == "__main__":

@@ -1,0 +1,427 @@
+// The Qt layer under the offscreen platform: what the widgets show for the controls, what input
+// reaches the form, and the platform services.
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <vector>
+
+#include <QAccessible>
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QImage>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include "desktop_session.h"
+#include "form_window.h"
+#include "qt_clock.h"
+#include "qt_services.h"
+#include "screen_registry.h"
+#include "virtual_clock.h"
+
+namespace brinemark {
+namespace {
+
+class Scratch {
+public:
+    Scratch()
+    {
+        std::string pattern = (std::filesystem::temp_directory_path() / "brinemark-desktop-XXXXXX").string();
+        if (::mkdtemp(pattern.data()) == nullptr)
+            std::abort();
+        path = pattern;
+    }
+    ~Scratch() { std::filesystem::remove_all(path); }
+    std::filesystem::path path;
+};
+
+struct Event {
+    std::string kind;
+    int buttons;
+    float x, y;
+    friend bool operator==(const Event&, const Event&) = default;
+};
+
+class RecordingForm : public Form {
+public:
+    explicit RecordingForm(Clock& clock) : Form(clock)
+    {
+        Caption = " ";
+        Left = 1500, Top = 750, Width = 6000, Height = 4500;
+        BackColor = rgb(41, 65, 137);
+    }
+    Control& label(const std::string& name, float left, float top, float width, float height)
+    {
+        Control& control = addControl(ControlKind::Label, name);
+        control.Left = left, control.Top = top, control.Width = width, control.Height = height;
+        control.onClick = [this, name] { events.push_back({"click " + name, 0, 0, 0}); };
+        control.onMouseDown = [this](int b, float x, float y) { events.push_back({"down", b, x, y}); };
+        control.onMouseMove = [this](int b, float x, float y) { events.push_back({"move", b, x, y}); };
+        control.onMouseUp = [this](int b, float x, float y) { events.push_back({"up", b, x, y}); };
+        return control;
+    }
+    bool keyPress(int key) override
+    {
+        keys.push_back(key);
+        return key != 'Q';
+    }
+    void closeRequested() override { ++closeRequests; }
+
+    std::vector<Event> events;
+    std::vector<int> keys;
+    int closeRequests = 0;
+};
+
+template <typename WidgetType>
+WidgetType* widgetNamed(QWidget& window, const QString& accessibleName)
+{
+    for (WidgetType* widget : window.findChildren<WidgetType*>())
+        if (widget->accessibleName() == accessibleName)
+            return widget;
+    return nullptr;
+}
+
+void sendMouse(QWidget* widget, QEvent::Type type, QPointF position, Qt::MouseButton button, Qt::MouseButtons held)
+{
+    QMouseEvent event(type, position, widget->mapToGlobal(position), button, held, Qt::NoModifier);
+    QApplication::sendEvent(widget, &event);
+}
+
+class WindowTest : public ::testing::Test {
+protected:
+    VirtualClock clock;
+    RecordingForm form{clock};
+};
+
+TEST_F(WindowTest, WindowAndLabelFollowTheirControlsInPixels)
+{
+    Control& label = form.label("Label1", 300.4f, 1200, 3000, 600);
+    label.Caption = "ROUND 1 OF 4";
+    label.font = Font{"Arial", 24, true};
+    label.ForeColor = rgb(255, 128, 0);
+    label.Alignment = Align::Right;
+    label.Border = true;
+    label.Opaque = true;
+    label.BackColor = rgb(0, 0, 0);
+    FormWindow window(form, {});
+
+    EXPECT_EQ(window.windowTitle(), " ");
+    EXPECT_EQ(window.size(), QSize(400, 300));
+    EXPECT_EQ(window.pos(), QPoint(100, 50));
+    auto* shown = widgetNamed<QLabel>(window, "ROUND 1 OF 4");
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->geometry(), QRect(20, 80, 200, 40));
+    EXPECT_EQ(shown->text(), "ROUND 1 OF 4");
+    EXPECT_EQ(shown->font().pixelSize(), 32);  // 24 points of 20 twips at 15 twips a pixel
+    EXPECT_TRUE(shown->font().bold());
+    EXPECT_EQ(shown->alignment(), Qt::AlignRight | Qt::AlignTop);
+    EXPECT_EQ(shown->palette().color(QPalette::Active, QPalette::WindowText), QColor(255, 128, 0));
+    EXPECT_TRUE(shown->autoFillBackground());
+
+    label.Left = 1500;
+    label.Caption = "ROUND 2 OF 4";
+    label.Visible = false;
+    form.Caption = "Brinemark";
+    window.sync();
+    EXPECT_EQ(shown->geometry().topLeft(), QPoint(100, 80));
+    EXPECT_EQ(shown->text(), "ROUND 2 OF 4");
+    EXPECT_TRUE(shown->isHidden());
+    EXPECT_EQ(window.windowTitle(), "Brinemark");
+}
+
+TEST_F(WindowTest, DrawnPixelsShowColoursBorderAndText)
+{
+    Control& die = form.label("Label4(0)", 1500, 1500, 975, 975);
+    die.Caption = "6";
+    die.font = Font{"Arial", 39.75f, false};
+    die.Opaque = true;
+    die.Border = true;
+    die.BackColor = rgb(255, 128, 0);
+    Control& hidden = form.label("Label8", 3000, 1500, 975, 975);
+    hidden.Caption = "X";
+    hidden.Visible = false;
+    FormWindow window(form, {});
+    const QImage drawn = window.grab().toImage();
+
+    EXPECT_EQ(drawn.pixelColor(5, 5), QColor(41, 65, 137)) << "window background";
+    EXPECT_EQ(drawn.pixelColor(100, 100), QColor(0, 0, 0)) << "border";
+    EXPECT_EQ(drawn.pixelColor(102, 102), QColor(255, 128, 0)) << "opaque back colour";
+    int textPixels = 0, hiddenPixels = 0;
+    for (int y = 102; y < 163; ++y)
+        for (int x = 102; x < 163; ++x)
+            textPixels += drawn.pixelColor(x, y) == QColor(0, 0, 0);
+    for (int y = 100; y < 165; ++y)
+        for (int x = 200; x < 265; ++x)
+            hiddenPixels += drawn.pixelColor(x, y) != QColor(41, 65, 137);
+    EXPECT_GT(textPixels, 30);
+    EXPECT_EQ(hiddenPixels, 0);
+}
+
+TEST_F(WindowTest, AccessibleNamesAndStackingFollowTheForm)
+{
+    Control& described = form.label("Label4(0)", 0, 0, 900, 900);
+    described.Caption = "3";
+    described.Description = "Die 1: 3, at home";
+    Control& captioned = form.label("Label2(3)", 0, 0, 900, 900);
+    captioned.Caption = "Throw Dice";
+    form.label("Label7(0)", 0, 0, 900, 900);
+    FormWindow window(form, {});
+
+    QWidget* first = widgetNamed<QWidget>(window, "Die 1: 3, at home");
+    QWidget* second = widgetNamed<QWidget>(window, "Throw Dice");
+    QWidget* third = widgetNamed<QWidget>(window, "Label7(0)");
+    ASSERT_TRUE(first && second && third);
+    auto stacking = [&] {
+        std::vector<QWidget*> order;
+        for (QObject* child : window.children())
+            if (child == first || child == second || child == third)
+                order.push_back(static_cast<QWidget*>(child));
+        return order;
+    };
+    EXPECT_EQ(stacking(), (std::vector<QWidget*>{first, second, third}));
+    form.bringToFront(described);
+    window.sync();
+    EXPECT_EQ(stacking(), (std::vector<QWidget*>{second, third, first}));
+}
+
+TEST_F(WindowTest, MouseReachesTheFormInTwipsWithItsButtons)
+{
+    form.label("Label4(0)", 1500, 1500, 975, 975).Caption = "die";
+    int settled = 0;
+    FormWindow window(form, [&] { ++settled; });
+    QWidget* die = widgetNamed<QWidget>(window, "die");
+    ASSERT_NE(die, nullptr);
+
+    sendMouse(die, QEvent::MouseMove, {2, 3}, Qt::NoButton, Qt::NoButton);
+    sendMouse(die, QEvent::MouseButtonPress, {10, 20.5}, Qt::LeftButton, Qt::LeftButton);
+    sendMouse(die, QEvent::MouseMove, {-30, 12}, Qt::NoButton, Qt::LeftButton | Qt::RightButton);
+    sendMouse(die, QEvent::MouseButtonRelease, {11, 21}, Qt::LeftButton, Qt::NoButton);
+    sendMouse(die, QEvent::MouseButtonPress, {5, 5}, Qt::RightButton, Qt::RightButton);
+    sendMouse(die, QEvent::MouseButtonRelease, {5, 5}, Qt::RightButton, Qt::NoButton);
+    sendMouse(die, QEvent::MouseButtonPress, {5, 5}, Qt::LeftButton, Qt::LeftButton);
+    sendMouse(die, QEvent::MouseButtonRelease, {80, 5}, Qt::LeftButton, Qt::NoButton);
+
+    const std::vector<Event> expected{
+        {"move", 0, 30, 45},    {"down", LeftButton, 150, 307.5f},
+        {"move", LeftButton | RightButton, -450, 180}, {"up", LeftButton, 165, 315},
+        {"click Label4(0)", 0, 0, 0},                  {"down", RightButton, 75, 75},
+        {"up", RightButton, 75, 75},                   {"down", LeftButton, 75, 75},
+        {"up", LeftButton, 1200, 75},  // released outside: no click
+    };
+    EXPECT_EQ(form.events, expected);
+    EXPECT_EQ(settled, 8);
+}
+
+TEST_F(WindowTest, DisabledControlGetsNoInputAndLooksGrey)
+{
+    Control& button = form.label("Label2(3)", 0, 0, 3000, 600);
+    button.Caption = "Throw Dice";
+    button.Enabled = false;
+    FormWindow window(form, {});
+    auto* shown = widgetNamed<QLabel>(window, "Throw Dice");
+    ASSERT_NE(shown, nullptr);
+    sendMouse(shown, QEvent::MouseButtonPress, {5, 5}, Qt::LeftButton, Qt::LeftButton);
+    sendMouse(shown, QEvent::MouseButtonRelease, {5, 5}, Qt::LeftButton, Qt::NoButton);
+    EXPECT_TRUE(form.events.empty());
+    EXPECT_FALSE(shown->isEnabled());
+    EXPECT_EQ(shown->palette().color(QPalette::Disabled, QPalette::WindowText), QColor(128, 128, 128));
+}
+
+TEST_F(WindowTest, CheckBoxMirrorsCheckedBothWays)
+{
+    Control& box = form.addControl(ControlKind::CheckBox, "Check1");
+    box.Caption = "Play Sound";
+    box.Left = 150, box.Top = 150, box.Width = 2000, box.Height = 375;
+    std::vector<bool> seenOnClick;
+    box.onClick = [&] { seenOnClick.push_back(box.Checked); };
+    FormWindow window(form, {});
+    window.show();
+    auto* shown = widgetNamed<QCheckBox>(window, "Play Sound");
+    ASSERT_NE(shown, nullptr);
+
+    QTest::mouseClick(shown, Qt::LeftButton, {}, QPoint(8, shown->height() / 2));
+    EXPECT_TRUE(box.Checked);
+    box.Checked = false;
+    window.sync();
+    EXPECT_FALSE(shown->isChecked());
+    QTest::mouseClick(shown, Qt::LeftButton, {}, QPoint(8, shown->height() / 2));
+    EXPECT_EQ(seenOnClick, (std::vector<bool>{true, true}));
+}
+
+TEST_F(WindowTest, KeysReachTheFormAsItsOwnCodes)
+{
+    FormWindow window(form, {});
+    const std::vector<std::pair<Qt::Key, Qt::KeyboardModifiers>> pressed{
+        {Qt::Key_R, Qt::NoModifier},      {Qt::Key_1, Qt::NoModifier},     {Qt::Key_Space, Qt::NoModifier},
+        {Qt::Key_Escape, Qt::NoModifier}, {Qt::Key_Return, Qt::NoModifier}, {Qt::Key_Left, Qt::NoModifier},
+        {Qt::Key_Right, Qt::NoModifier},  {Qt::Key_R, Qt::ControlModifier}, {Qt::Key_F1, Qt::NoModifier},
+        {Qt::Key_Q, Qt::NoModifier},
+    };
+    std::vector<bool> accepted;
+    for (auto [key, modifiers] : pressed) {
+        QKeyEvent event(QEvent::KeyPress, key, modifiers);
+        QApplication::sendEvent(&window, &event);
+        accepted.push_back(event.isAccepted());
+    }
+    EXPECT_EQ(form.keys, (std::vector<int>{'R', '1', KeySpace, KeyEscape, KeyEnter, KeyLeft, KeyRight, 'Q'}));
+    EXPECT_EQ(accepted, (std::vector<bool>{true, true, true, true, true, true, true, false, false, false}));
+}
+
+TEST_F(WindowTest, CloseControlAsksTheFormAndKeepsTheWindow)
+{
+    FormWindow window(form, {});
+    window.show();
+    EXPECT_FALSE(window.close());
+    EXPECT_EQ(form.closeRequests, 1);
+    EXPECT_TRUE(window.isVisible());
+}
+
+TEST(Session, ShowingCreatesAndRaisesUnloadingTakesTheWindowAway)
+{
+    VirtualClock clock;
+    ScreenRegistry screens;
+    DesktopSession session(screens);
+    screens.define("backdrop", [&] {
+        auto form = std::make_unique<RecordingForm>(clock);
+        form->TakesInput = false;
+        form->Borderless = true;
+        return form;
+    });
+    screens.define("board", [&] { return std::make_unique<RecordingForm>(clock); });
+
+    Form& backdrop = screens.show("backdrop");
+    Form& board = screens.show("board");
+    FormWindow* backdropWindow = session.windowOf(backdrop);
+    QPointer<FormWindow> boardWindow = session.windowOf(board);
+    ASSERT_TRUE(backdropWindow && boardWindow);
+    EXPECT_TRUE(boardWindow->isVisible());
+    EXPECT_TRUE(backdropWindow->windowFlags() & Qt::WindowTransparentForInput);
+    EXPECT_TRUE(backdropWindow->windowFlags() & Qt::WindowDoesNotAcceptFocus);
+    EXPECT_TRUE(backdropWindow->windowFlags() & Qt::FramelessWindowHint);
+    EXPECT_FALSE(boardWindow->windowFlags() & Qt::WindowTransparentForInput);
+
+    screens.unload("board");
+    EXPECT_EQ(session.windowOf(board), nullptr);
+    EXPECT_FALSE(boardWindow->isVisible());
+    session.settle();  // the form is destroyed; its window must not read it
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(boardWindow.isNull());
+
+    Form& again = screens.show("board");
+    ASSERT_NE(session.windowOf(again), nullptr);
+    EXPECT_TRUE(session.windowOf(again)->isVisible());
+}
+
+TEST(Clock, TicksEveryIntervalUntilDisarmedAndSettlesAfterEachTick)
+{
+    int settled = 0;
+    QtClock clock([&] { ++settled; });
+    int ticks = 0;
+    Timer timer(clock, 5, [&] {
+        if (++ticks == 3)
+            timer.stop();  // from inside its own tick
+    });
+    timer.start();
+    QTest::qWait(200);
+    EXPECT_EQ(ticks, 3);
+    EXPECT_EQ(settled, 3);
+
+    timer.setInterval(20);
+    timer.start();
+    QTest::qWait(5);
+    EXPECT_EQ(ticks, 3) << "a restarted countdown runs its whole new interval";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return ticks == 4; }, 1000));
+}
+
+std::filesystem::path jpeg(const std::filesystem::path& folder, const std::string& name, int dpi)
+{
+    QImage image(120, 80, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    if (dpi > 0) {
+        image.setDotsPerMeterX(qRound(dpi / 0.0254));
+        image.setDotsPerMeterY(qRound(dpi / 0.0254));
+    }
+    const std::filesystem::path file = folder / name;
+    image.save(QString::fromStdString(file.string()), "JPG", 90);
+    return file;
+}
+
+TEST(Pictures, SizeInTwipsFollowsTheSavedDensity)
+{
+    Scratch scratch;
+    std::filesystem::create_directory(scratch.path / "Images");
+    struct Case {
+        int dpi;
+        float width, height;
+    };
+    for (Case c : {Case{0, 1800, 1200}, Case{72, 1800, 1200}, Case{96, 1800, 1200}, Case{192, 900, 600},
+                   Case{144, 1200, 800}}) {
+        const auto file = jpeg(scratch.path / "Images", "p" + std::to_string(c.dpi) + ".jpg", c.dpi);
+        QtPictureLoader loader(scratch.path);
+        const auto picture = loader.load("images\\P" + std::to_string(c.dpi) + ".JPG");
+        ASSERT_TRUE(picture.has_value()) << c.dpi;
+        EXPECT_EQ(picture->file, std::filesystem::absolute(file).string());
+        EXPECT_FLOAT_EQ(picture->widthTwips, c.width) << c.dpi << " dpi";
+        EXPECT_FLOAT_EQ(picture->heightTwips, c.height) << c.dpi << " dpi";
+    }
+}
+
+TEST(Pictures, MissingOrBrokenGiveNothing)
+{
+    Scratch scratch;
+    std::ofstream(scratch.path / "broken.jpg") << "not a picture";
+    QtPictureLoader loader(scratch.path);
+    EXPECT_FALSE(loader.load("missing.jpg").has_value());
+    EXPECT_FALSE(loader.load("broken.jpg").has_value());
+}
+
+TEST(Sound, NamesThatCannotPlayAreRefused)
+{
+    Scratch scratch;
+    std::filesystem::create_directory(scratch.path / "wav");
+    std::ofstream(scratch.path / "wav" / "text.wav") << "RIFF but not really a wave file";
+    QtSoundPlayer player(scratch.path);
+    EXPECT_FALSE(player.play("wav\\missing.wav"));
+    EXPECT_FALSE(player.play("wav\\text.wav"));
+}
+
+TEST(Random, DrawsLieInTheUnitIntervalAndReseedingChangesThem)
+{
+    QtRandom random;
+    double lowest = 1, highest = 0;
+    std::vector<double> first;
+    for (int i = 0; i < 100000; ++i) {
+        const double draw = random.draw();
+        ASSERT_GE(draw, 0.0);
+        ASSERT_LT(draw, 1.0);
+        lowest = std::min(lowest, draw), highest = std::max(highest, draw);
+        if (i < 8)
+            first.push_back(draw);
+    }
+    EXPECT_LT(lowest, 0.001);
+    EXPECT_GT(highest, 0.999);
+    QTest::qWait(2);
+    random.reseed();
+    std::vector<double> second;
+    for (int i = 0; i < 8; ++i)
+        second.push_back(random.draw());
+    EXPECT_NE(first, second);
+}
+
+}  // namespace
+}  // namespace brinemark
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

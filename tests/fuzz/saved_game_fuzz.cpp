@@ -1,0 +1,142 @@
+// Every byte string, read as "lastgame.inf", is either a position some game can reach or rejected.
+// The same entry runs under libFuzzer (clang) and as a replay of the corpus (any compiler).
+
+#include <unistd.h>
+
+#include <array>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <string_view>
+#include <system_error>
+
+#include "saved_game.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using brinemark::GlobalState;
+using brinemark::SavedGame;
+
+[[noreturn]] void fail(const char* what)
+{
+    std::fprintf(stderr, "saved-game reader: %s\n", what);
+    std::abort();
+}
+
+void require(bool condition, const char* what)
+{
+    if (!condition)
+        fail(what);
+}
+
+bool inGameRange(const SavedGame& g)
+{
+    if (g.PlayerCount < 2 || g.PlayerCount > 4 || g.CurrentPlayer < 0 || g.CurrentPlayer >= g.PlayerCount)
+        return false;
+    if (g.Round < 1 || g.Round > 4 || (g.ComputerOpponent != 0 && g.ComputerOpponent != 1))
+        return false;
+    if (g.ComputerOpponent == 1 && g.PlayerCount != 2)
+        return false;
+    for (int total : g.Totals)
+        if (total < 0 || total > 48)
+            return false;
+    return g.SoundOn >= -32768 && g.SoundOn <= 32767 && (g.HideDesktop == 0 || g.HideDesktop == 1);
+}
+
+SavedGame fromState(const GlobalState& s)
+{
+    return SavedGame{s.PlayerCount, s.CurrentPlayer, s.Round, s.ComputerOpponent,
+                     {s.SavedTotals[0], s.SavedTotals[1], s.SavedTotals[2], s.SavedTotals[3]},
+                     s.SoundOn, s.HideDesktop};
+}
+
+// A state no file can produce, so that every field the reader writes shows.
+GlobalState sentinelState()
+{
+    GlobalState s;
+    s.PlayerCount = s.CurrentPlayer = s.Round = s.ComputerOpponent = -7777;
+    s.SavedTotals = {-7777, -7777, -7777, -7777};
+    s.SoundOn = s.HideDesktop = -7777;
+    s.Resuming = 5;
+    return s;
+}
+
+std::array<int, 10> fields(const SavedGame& g)
+{
+    return {g.PlayerCount, g.CurrentPlayer, g.Round, g.ComputerOpponent, g.Totals[0],
+            g.Totals[1],   g.Totals[2],     g.Totals[3], g.SoundOn,     g.HideDesktop};
+}
+
+class ScratchFolder {
+public:
+    ScratchFolder()
+    {
+        std::string pattern = (fs::temp_directory_path() / "brinemark-fuzz-XXXXXX").string();
+        if (::mkdtemp(pattern.data()) == nullptr)
+            fail("no scratch folder");
+        path = pattern;
+    }
+    ~ScratchFolder()
+    {
+        std::error_code error;
+        fs::remove_all(path, error);
+    }
+    fs::path path;
+};
+
+void checkParse(std::string_view contents)
+{
+    const brinemark::SavedGameParse parse = brinemark::parseSavedGame(contents);
+    require(parse.fieldsRead >= 0 && parse.fieldsRead <= 10, "fieldsRead outside 0..10");
+    if (parse.fieldsRead < 10)
+        require(!parse.inRange, "a short file was accepted");
+    if (parse.inRange) {
+        require(inGameRange(parse.game), "an accepted record is outside the game's ranges");
+        // What the game writes for this position reads back as the same position.
+        const brinemark::SavedGameParse again = brinemark::parseSavedGame(brinemark::formatSavedGame(parse.game));
+        require(again.inRange && again.fieldsRead == 10 && again.game == parse.game,
+                "an accepted record does not survive writing and reading");
+    }
+}
+
+void checkRead(std::string_view contents)
+{
+    static ScratchFolder folder;
+    {
+        std::ofstream out(folder.path / brinemark::SavedGameFile, std::ios::binary | std::ios::trunc);
+        out.write(contents.data(), static_cast<std::streamsize>(contents.size()));
+        if (!out)
+            fail("cannot write the scratch file");
+    }
+    GlobalState state = sentinelState();
+    const bool read = brinemark::readSavedGame(state, folder.path);
+    require(state.Resuming == 5, "the reader touched Resuming");
+    if (read) {
+        require(inGameRange(fromState(state)), "readSavedGame accepted a record outside the game's ranges");
+        return;
+    }
+    // A rejected file changes only the fields before its first unreadable line, and those to what
+    // they read; a complete file out of range changes nothing.
+    const brinemark::SavedGameParse parse = brinemark::parseSavedGame(contents.substr(0, 4096));
+    const int changed = parse.fieldsRead == 10 ? 0 : parse.fieldsRead;
+    const auto after = fields(fromState(state));
+    const auto parsed = fields(parse.game);
+    const auto before = fields(fromState(sentinelState()));
+    for (int field = 0; field < 10; ++field)
+        require(after[field] == (field < changed ? parsed[field] : before[field]),
+                "a rejected file changed a field it had not read");
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    const std::string_view contents(reinterpret_cast<const char*>(data), size);
+    checkParse(contents);
+    checkRead(contents);
+    return 0;
+}

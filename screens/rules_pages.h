@@ -1,9 +1,92 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
+#include <string>
+
 #include "global_state.h"
 #include "platform.h"
+#include "screen.h"
 
 namespace brinemark {
+
+// What the three rules pages share: the blue bordered window, the heading, the page number,
+// the navigation buttons and one picture shown at its own size.
+class RulesPage : public Screen {
+public:
+    // Navigation indices of Label3.
+    static constexpr int ExitButton = 0, NextButton = 1, PreviousButton = 2;
+
+    // Opening the page: runs once, right after construction.
+    void load();
+    // The platform's close control does what "Exit" does.
+    void closeRequested() override { navigate(ExitButton); }
+
+    Control& Frame;                        // the window's one-pixel border
+    std::array<Control*, 21> Label1{};     // texts, by the page's own numbering; unused indices stay empty
+    std::array<Control*, 3> Label3{};      // navigation, indexed as above; empty where a page has none
+    Control* Image1 = nullptr;             // the page's picture
+
+protected:
+    struct Layout {
+        const char* screenName;
+        const char* previousPage;  // nullptr: no "<< Previous Page"
+        const char* nextPage;      // nullptr: ">> Next Page" is hidden
+        int pageNumberIndex;
+        const char* pageNumber;
+        const char* picture;
+        float pictureLeft, pictureTop;
+        const char* pictureDescription;
+    };
+    RulesPage(Platform& platform, GlobalState& state, const Layout& layout);
+
+    // A yellow text of the page: bold for headings, wrapped regular text for paragraphs.
+    Control& text(int index, std::string caption, float left, float top, float width, float height, bool bold);
+    void addNavigation();
+
+private:
+    void navigate(int button);
+
+    Layout layout_;
+};
+
+// Page 1: a summary of the rules and how to start a game.
+class Vorparules final : public RulesPage {
+public:
+    Vorparules(Platform& platform, GlobalState& state);
+};
+
+// Page 2: throwing and setting dice aside, with a throwing demonstration of its own.
+class Vorparules2 final : public RulesPage {
+public:
+    Vorparules2(Platform& platform, GlobalState& state);
+
+    Control* Label2 = nullptr;        // "Throw Dice" of the demonstration
+    std::array<Control*, 5> Label4{};  // the demonstration dice
+    Timer& Timer5;                    // reveals one die at a time
+    Timer& Timer8;                    // rolls the faces of the dice not yet revealed
+
+    std::array<std::int16_t, 5> DemoValues{};  // the thrown values, 0 before the first throw
+    std::int16_t RevealCount = 0;              // dice already revealed, 0 to 5
+
+private:
+    void throwDemonstration();
+    void rollingStep();
+    void revealStep();
+};
+
+// Page 3: scoring, an example turn and the printable rules document.
+class Vorparules2b final : public RulesPage {
+public:
+    Vorparules2b(Platform& platform, GlobalState& state);
+
+    Control* Label2 = nullptr;  // "Open Rules Document for Printing"
+
+private:
+    void openRulesDocument();
+};
+
+inline constexpr const char* RulesDocumentFile = "Brinemark Rules.doc";
 
 // Teaches the registry the three rules pages.
 void defineRulesPages(Platform& platform, GlobalState& state);

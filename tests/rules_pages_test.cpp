@@ -1,0 +1,429 @@
+#include <deque>
+#include <fstream>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "options_screen.h"
+#include "rules_pages.h"
+#include "screen_names.h"
+#include "test_platform.h"
+
+namespace brinemark::testing {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::ElementsAreArray;
+using ::testing::IsEmpty;
+using ::testing::UnorderedElementsAreArray;
+
+constexpr Rgb Yellow = rgb(255, 255, 0);
+
+struct Rect {
+    float left, top, width, height;
+};
+
+void expectRect(const Control& control, Rect r)
+{
+    EXPECT_EQ(control.Left, r.left) << control.name;
+    EXPECT_EQ(control.Top, r.top) << control.name;
+    EXPECT_EQ(control.Width, r.width) << control.name;
+    EXPECT_EQ(control.Height, r.height) << control.name;
+}
+
+// The draws that make a demonstration throw: for each die, the faces of its repeats in order
+// (none: the die draws a repeat count of 0).
+std::deque<double> demonstrationDraws(const std::vector<std::vector<int>>& repeatsPerDie)
+{
+    std::deque<double> draws;
+    for (const std::vector<int>& faces : repeatsPerDie) {
+        draws.push_back((faces.size() + 0.5) / 100.0);
+        for (int face : faces)
+            draws.push_back((face - 0.5) / 6.0);
+    }
+    return draws;
+}
+
+class RulesPagesTest : public ::testing::Test {
+protected:
+    RulesPagesTest()
+    {
+        tp.state.SoundOn = 1;
+        tp.screens.show(screen::Options);
+    }
+
+    RulesPage& open(const char* name) { return static_cast<RulesPage&>(tp.screens.show(name)); }
+    Vorparules2& openPage2()
+    {
+        open(screen::RulesPage2);
+        return page2();
+    }
+    Vorparules2& page2() { return tp.screen<Vorparules2>(screen::RulesPage2); }
+
+    void click(Form& form, Control& control)
+    {
+        form.click(control);
+        tp.screens.collect();
+    }
+    void throwDemonstration(const std::vector<std::vector<int>>& repeatsPerDie)
+    {
+        tp.random.scripts.push_back(demonstrationDraws(repeatsPerDie));
+        click(page2(), *page2().Label2);
+    }
+    std::vector<std::string> dice()
+    {
+        std::vector<std::string> captions;
+        for (const Control* die : page2().Label4)
+            captions.push_back(die->Caption);
+        return captions;
+    }
+    // Runs the demonstration to its end; for each die, the milliseconds after now at which it settled.
+    std::vector<std::int64_t> settle()
+    {
+        Vorparules2& page = page2();
+        std::vector<std::int64_t> times(5, -1);
+        for (std::int64_t t = 1; t <= 3000 && (page.Timer5.enabled() || page.Timer8.enabled()); ++t) {
+            tp.advance(1);
+            for (int i = 0; i < 5; ++i)
+                if (times[i] < 0 && page.RevealCount > i)
+                    times[i] = t;
+        }
+        return times;
+    }
+    std::vector<std::string> loaded() const { return tp.screens.loadedNames(); }
+
+    TestPlatform tp;
+};
+
+TEST_F(RulesPagesTest, EveryPageIsAFittedBlueBorderlessWindowWithHeadingNumberPictureAndNavigation)
+{
+    const struct {
+        const char* name;
+        int pageNumberIndex;
+        const char* pageNumber;
+        const char* picture;
+        float pictureLeft, pictureTop;
+        bool hasPrevious, showsNext;
+    } pages[] = {
+        {screen::RulesPage1, 7, "Page 1 of 3", "images\\start.jpg", 8640, 4320, false, true},
+        {screen::RulesPage2, 20, "Page 2 of 3", "images\\board.jpg", 8040, 3840, true, true},
+        {screen::RulesPage3, 20, "Page 3 of 3", "images\\example.jpg", 9720, 4440, true, false},
+    };
+    for (const auto& p : pages) {
+        SCOPED_TRACE(p.name);
+        RulesPage& page = open(p.name);
+        EXPECT_EQ(page.Caption, " ");
+        EXPECT_TRUE(page.Borderless);
+        EXPECT_EQ(page.BackColor, rgb(0, 0, 255));
+        EXPECT_EQ(page.Width, 12000);
+        EXPECT_EQ(page.Height, 9000);
+        EXPECT_EQ(page.Left, 1680);  // centred on a display of 15360 x 11520 twips
+        EXPECT_EQ(page.Top, 1260);
+        expectRect(page.Frame, {0, 0, 12000, 9000});
+        EXPECT_EQ(page.Frame.kind, ControlKind::Shape);
+        EXPECT_FALSE(page.Frame.Opaque);
+
+        const Control& heading = *page.Label1[0];
+        EXPECT_EQ(heading.Caption, "The Rules of Brinemark");
+        expectRect(heading, {0, 120, 12000, 360});
+        EXPECT_EQ(heading.font, (Font{"Arial", 15.75f, true}));
+        EXPECT_EQ(heading.Alignment, Align::Center);
+        const Control& number = *page.Label1[p.pageNumberIndex];
+        EXPECT_EQ(number.Caption, p.pageNumber);
+        expectRect(number, {0, 0, 1065, 240});
+        EXPECT_EQ(number.font, (Font{"Arial", 9.75f, true}));
+
+        for (const Control* text : page.Label1) {
+            if (text == nullptr)
+                continue;
+            EXPECT_EQ(text->ForeColor, Yellow) << text->name;
+            EXPECT_FALSE(text->Opaque) << text->name;
+            EXPECT_EQ(text->font.family, "Arial") << text->name;
+            EXPECT_FALSE(text->Caption.empty()) << text->name;
+            EXPECT_EQ(text->WordWrap, !text->font.bold) << text->name;
+        }
+
+        const Control& exitButton = *page.Label3[RulesPage::ExitButton];
+        EXPECT_EQ(exitButton.Caption, "Exit");
+        expectRect(exitButton, {11160, 60, 735, 375});
+        EXPECT_EQ(exitButton.font, (Font{"Arial", 12.75f, true}));
+        EXPECT_EQ(exitButton.ForeColor, Yellow);
+        EXPECT_EQ(exitButton.BackColor, Black);
+        EXPECT_TRUE(exitButton.Border);
+        EXPECT_EQ(exitButton.Alignment, Align::Center);
+        const Control& next = *page.Label3[RulesPage::NextButton];
+        EXPECT_EQ(next.Caption, ">> Next Page");
+        expectRect(next, {10080, 8520, 1815, 375});
+        EXPECT_EQ(next.Visible, p.showsNext);
+        ASSERT_EQ(page.Label3[RulesPage::PreviousButton] != nullptr, p.hasPrevious);
+        if (p.hasPrevious) {
+            EXPECT_EQ(page.Label3[RulesPage::PreviousButton]->Caption, "<< Previous Page");
+            expectRect(*page.Label3[RulesPage::PreviousButton], {7680, 8520, 2295, 375});
+        }
+
+        // Shown at its own size: the fake pictures are 975 twips square.
+        EXPECT_EQ(tp.pictures.requested.back(), p.picture);
+        EXPECT_EQ(page.Image1->picture.file, p.picture);
+        EXPECT_FALSE(page.Image1->Stretch);
+        expectRect(*page.Image1, {p.pictureLeft, p.pictureTop, 975, 975});
+    }
+}
+
+TEST_F(RulesPagesTest, ControlsSitAtTheirPlacesWithTheirTextsAndStyles)
+{
+    const struct {
+        const char* page;
+        const char* control;
+        Rect rect;
+        const char* caption;  // nullptr: a paragraph of our own
+        Font font;
+    } cases[] = {
+        {screen::RulesPage1, "Label1(1)", {120, 840, 2430, 285}, "Summary of the rules", {"Arial", 12, true}},
+        {screen::RulesPage1, "Label1(4)", {120, 1800, 11295, 1605}, nullptr, {"Arial", 12, false}},
+        {screen::RulesPage1, "Label1(13)", {120, 6720, 7575, 1485}, nullptr, {"Arial", 12, false}},
+        {screen::RulesPage2, "Label1(5)", {120, 3600, 11655, 645}, "Setting Dice Aside", {"Arial", 12, true}},
+        {screen::RulesPage2, "Label1(12)", {720, 5880, 7335, 405}, "CREW - Anchor icon - any score", {"Arial", 12, true}},
+        {screen::RulesPage2, "Label1(6)", {120, 7920, 11775, 645}, nullptr, {"Arial", 12, false}},
+        {screen::RulesPage2, "Label2", {6600, 2160, 2055, 495}, "Throw Dice", {"Tahoma", 15.75f, true}},
+        {screen::RulesPage3, "Label1(1)", {120, 4080, 1935, 285}, "A Quick Example", {"Arial", 12, true}},
+        {screen::RulesPage3, "Label1(5)", {120, 5040, 9075, 1965}, nullptr, {"Arial", 12, false}},
+        {screen::RulesPage3, "Label2", {120, 8520, 4275, 375}, "Open Rules Document for Printing", {"Arial", 12, true}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.page) + " " + c.control);
+        const Control* control = open(c.page).findControl(c.control);
+        ASSERT_NE(control, nullptr);
+        expectRect(*control, c.rect);
+        if (c.caption) {
+            EXPECT_EQ(control->Caption, c.caption);
+        }
+        EXPECT_EQ(control->font, c.font);
+    }
+
+    Vorparules2& page = openPage2();
+    EXPECT_EQ(page.Label2->ForeColor, rgb(0, 255, 0));
+    EXPECT_EQ(page.Label2->BackColor, Black);
+    for (int i = 0; i < 5; ++i) {
+        const Control& die = *page.Label4[i];
+        expectRect(die, {5880 + 720.0f * i, 2760, 615, 615});
+        EXPECT_EQ(die.font, (Font{"Arial", 24, true}));
+        EXPECT_EQ(die.ForeColor, Black);
+        EXPECT_EQ(die.BackColor, Yellow);
+        EXPECT_TRUE(die.Opaque && die.Border);
+        EXPECT_EQ(die.Caption, "");
+        EXPECT_FALSE(die.Enabled);
+    }
+}
+
+TEST_F(RulesPagesTest, AMissingPictureLeavesTheImageEmptyAndThePageWorking)
+{
+    tp.pictures.missing = {"images\\board.jpg"};
+    Vorparules2& page = openPage2();
+    EXPECT_TRUE(page.Image1->picture.file.empty());
+    EXPECT_EQ(page.Image1->Width, 0);
+    click(page, *page.Label3[RulesPage::NextButton]);
+    EXPECT_THAT(loaded(), UnorderedElementsAreArray({screen::Options, screen::RulesPage3}));
+}
+
+TEST_F(RulesPagesTest, NavigationOpensTheNeighbourThenClosesThePageThenClicks)
+{
+    constexpr int CloseControl = -1;
+    const struct {
+        const char* from;
+        int button;
+        const char* opened;  // nullptr: only the options screen is left
+    } cases[] = {
+        {screen::RulesPage1, RulesPage::ExitButton, nullptr},
+        {screen::RulesPage1, RulesPage::NextButton, screen::RulesPage2},
+        {screen::RulesPage1, CloseControl, nullptr},
+        {screen::RulesPage2, RulesPage::ExitButton, nullptr},
+        {screen::RulesPage2, RulesPage::NextButton, screen::RulesPage3},
+        {screen::RulesPage2, RulesPage::PreviousButton, screen::RulesPage1},
+        {screen::RulesPage2, CloseControl, nullptr},
+        {screen::RulesPage3, RulesPage::ExitButton, nullptr},
+        {screen::RulesPage3, RulesPage::PreviousButton, screen::RulesPage2},
+        {screen::RulesPage3, CloseControl, nullptr},
+    };
+    for (std::int16_t soundOn : {1, 0, 2}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.from) + " button " + std::to_string(c.button) + ", SoundOn " +
+                         std::to_string(soundOn));
+            tp.state.SoundOn = soundOn;
+            RulesPage& page = open(c.from);
+            tp.takeSounds();
+            if (c.button == CloseControl)
+                page.closeRequested();
+            else
+                page.click(*page.Label3[c.button]);
+            tp.screens.collect();
+
+            std::vector<std::string> expected{screen::Options};
+            if (c.opened) {
+                expected.push_back(c.opened);
+                EXPECT_EQ(tp.topmost(), tp.screens.find(c.opened));
+            }
+            EXPECT_THAT(loaded(), UnorderedElementsAreArray(expected));
+            const std::vector<std::string> clicks =
+                soundOn == 1 ? std::vector<std::string>{"wav\\click1.wav"} : std::vector<std::string>{};
+            EXPECT_EQ(tp.takeSounds(), clicks);
+            if (c.opened)
+                tp.screens.unload(c.opened);
+        }
+    }
+}
+
+TEST_F(RulesPagesTest, StartingAGameLeavesAnOpenSecondPageWorking)
+{
+    Startplay2& options = tp.screen<Startplay2>(screen::Options);
+    click(options, options.Label6);
+    click(tp.screen<RulesPage>(screen::RulesPage1),
+          *tp.screen<RulesPage>(screen::RulesPage1).Label3[RulesPage::NextButton]);
+    click(options, *options.Label1[1]);
+    EXPECT_THAT(loaded(), UnorderedElementsAreArray({screen::HumanBoard, screen::RulesPage2}));
+
+    click(page2(), *page2().Label3[RulesPage::NextButton]);
+    EXPECT_THAT(loaded(), UnorderedElementsAreArray({screen::HumanBoard, screen::RulesPage3}));
+}
+
+TEST_F(RulesPagesTest, TheDemonstrationDrawsRepeatsKeepsTheLastDrawAndNeverShowsAnEmptyDieOrAZero)
+{
+    tp.state = GlobalState{3, 1, 0, 0, 1, {7, 8, 9, 10}, 2, 3};
+    const GlobalState before = tp.state;
+    Vorparules2& page = openPage2();
+
+    // Dice 0 and 4 draw no repeats on the first throw; the others keep their last draw.
+    throwDemonstration({{}, {4}, {2, 6, 5}, {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 3}, {}});
+    std::set<std::string> rolled;
+    for (int t = 0; t < 3000 && (page.Timer5.enabled() || page.Timer8.enabled()); ++t) {
+        tp.advance(1);
+        for (const Control* die : page.Label4)
+            if (die->Enabled)
+                rolled.insert(die->Caption);
+    }
+    EXPECT_THAT(dice(), ElementsAre("1", "4", "5", "3", "1"));
+    for (const std::string& face : rolled)
+        EXPECT_TRUE(face.size() == 1 && face[0] >= '1' && face[0] <= '6') << "a die showed \"" << face << "\"";
+
+    // Later, a die that draws no repeats keeps the value it had.
+    throwDemonstration({{6}, {}, {}, {1, 2}, {6}});
+    settle();
+    EXPECT_THAT(dice(), ElementsAre("6", "4", "5", "2", "6"));
+    EXPECT_EQ(tp.random.reseeds, 2);
+
+    EXPECT_EQ(tp.state.PlayerCount, before.PlayerCount);
+    EXPECT_EQ(tp.state.CurrentPlayer, before.CurrentPlayer);
+    EXPECT_EQ(tp.state.Round, before.Round);
+    EXPECT_EQ(tp.state.SavedTotals, before.SavedTotals);
+    EXPECT_EQ(tp.state.SoundOn, before.SoundOn);
+    EXPECT_EQ(tp.state.HideDesktop, before.HideDesktop);
+}
+
+TEST_F(RulesPagesTest, TheDiceRollThenSettleOneByOneAtTheTimingsOfTheSoundSetting)
+{
+    const struct {
+        std::int16_t soundOn;
+        std::int64_t rollingStarts;
+        std::vector<std::int64_t> settled;
+        std::vector<std::string> sounds;
+    } cases[] = {
+        {1, 1200, {1500, 1750, 2000, 2250, 2500}, {"wav\\cupdice.wav"}},
+        {0, 100, {300, 550, 800, 1050, 1300}, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE("SoundOn " + std::to_string(c.soundOn));
+        tp.state.SoundOn = c.soundOn;
+        Vorparules2& page = openPage2();
+        tp.takeSounds();
+        throwDemonstration({{3}, {1}, {4}, {1}, {5}});
+        EXPECT_EQ(tp.takeSounds(), c.sounds);
+
+        tp.advance(c.rollingStarts - 1);
+        EXPECT_THAT(dice(), ElementsAre("", "", "", "", ""));
+        EXPECT_FALSE(page.Label4[0]->Enabled);
+        tp.advance(1);
+        for (const Control* die : page.Label4) {
+            EXPECT_TRUE(die->Enabled) << die->name;
+            EXPECT_NE(die->Caption, "") << die->name;
+        }
+        std::vector<std::int64_t> settled = settle();
+        for (std::int64_t& t : settled)
+            t += c.rollingStarts;
+        EXPECT_EQ(settled, c.settled);
+        EXPECT_THAT(dice(), ElementsAre("3", "1", "4", "1", "5"));
+        tp.advance(100);
+        EXPECT_THAT(dice(), ElementsAre("3", "1", "4", "1", "5"));
+        EXPECT_THAT(tp.takeSounds(), IsEmpty());
+        tp.screens.unload(screen::RulesPage2);
+        tp.screens.collect();
+    }
+}
+
+TEST_F(RulesPagesTest, ASecondPressRestartsTheRevealFromTheFirstDieWithNewValues)
+{
+    Vorparules2& page = openPage2();
+    throwDemonstration({{6}, {6}, {6}, {6}, {6}});
+    tp.advance(1800);
+    ASSERT_EQ(page.RevealCount, 2);
+
+    throwDemonstration({{2}, {3}, {4}, {5}, {1}});
+    EXPECT_THAT(dice(), ElementsAre("", "", "", "", ""));
+    EXPECT_EQ(page.RevealCount, 0);
+    EXPECT_THAT(settle(), ElementsAre(1500, 1750, 2000, 2250, 2500));
+    EXPECT_THAT(dice(), ElementsAre("2", "3", "4", "5", "1"));
+}
+
+TEST_F(RulesPagesTest, LeavingPageTwoWhileTheDiceRollEndsTheDemonstration)
+{
+    Vorparules2& page = openPage2();
+    throwDemonstration({{6}, {6}, {6}, {6}, {6}});
+    tp.advance(1600);
+    ASSERT_EQ(page.Label4[0]->Caption, "6");
+    click(page, *page.Label3[RulesPage::PreviousButton]);
+    EXPECT_EQ(tp.clock.nextDeadline(), -1) << "a timer of the demonstration still runs";
+
+    RulesPage& first = tp.screen<RulesPage>(screen::RulesPage1);
+    click(first, *first.Label3[RulesPage::NextButton]);
+    tp.advance(3000);
+    for (const Control* die : page2().Label4) {
+        EXPECT_EQ(die->Caption, "") << die->name;
+        EXPECT_FALSE(die->Enabled) << die->name;
+    }
+    EXPECT_EQ(page2().RevealCount, 0);
+}
+
+TEST_F(RulesPagesTest, TheRulesDocumentGoesToTheDesktopHandlerWhenItIsThere)
+{
+    const struct {
+        const char* fileOnDisk;  // nullptr: no document
+        std::int16_t soundOn;
+        std::vector<std::string> sounds;
+    } cases[] = {
+        {"Brinemark Rules.doc", 1, {"wav\\click1.wav"}},
+        {"brinemark rules.DOC", 1, {"wav\\click1.wav"}},
+        {"Brinemark Rules.doc", 0, {}},
+        {nullptr, 1, {"wav\\click1.wav"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.fileOnDisk ? c.fileOnDisk : "no document");
+        TestPlatform platform;
+        platform.state.SoundOn = c.soundOn;
+        if (c.fileOnDisk)
+            std::ofstream(platform.directory.path() / c.fileOnDisk) << "{\\rtf1 }";
+        auto& page = static_cast<Vorparules2b&>(platform.screens.show(screen::RulesPage3));
+        page.click(*page.Label2);
+        platform.screens.collect();
+
+        std::vector<std::string> expected;
+        if (c.fileOnDisk)
+            expected.push_back((platform.directory.path() / c.fileOnDisk).string());
+        EXPECT_EQ(platform.desktop.opened, expected);
+        EXPECT_EQ(platform.sound.played, c.sounds);
+        EXPECT_TRUE(platform.screens.loaded(screen::RulesPage3));
+    }
+}
+
+}  // namespace
+}  // namespace brinemark::testing

@@ -102,6 +102,8 @@ void ControlView::syncFont()
     // Sized in pixels from twips (a point is 20 twips), so a desktop at another dpi keeps the layout.
     font.setPixelSize(std::max(1, static_cast<int>(std::lround(font_.points * 20.0f / TwipsPerPixel))));
     font.setBold(font_.bold);
+    // The layout's boxes fit hinted glyph widths; unhinted text overruns some captions by a pixel.
+    font.setHintingPreference(QFont::PreferFullHinting);
     widget().setFont(font);
 }
 

@@ -85,8 +85,7 @@ Startplay2::Startplay2(Platform& platform, GlobalState& state)
     for (int index : {Heading, Notice, WebAddress})
         Label2[index]->onClick = [this] { openWebSite(); };
     Label6.onClick = [this] {
-        if (this->platform.screens.defined(screen::RulesPage1))
-            this->platform.screens.show(screen::RulesPage1);
+        this->platform.screens.show(screen::RulesPage1);
         sound("wav\\click.wav");
     };
     Check1.onClick = [this] { sound("wav\\click1.wav"); };

@@ -221,7 +221,8 @@ TEST_F(ScreensTest, TheRulesButtonOpensTheFirstPageAndAGameClosesIt)
 {
     toOptions();
     click(options(), options().Label6);
-    EXPECT_TRUE(tp.screens.loaded(screen::RulesPage1) || !tp.screens.defined(screen::RulesPage1));
+    EXPECT_TRUE(tp.screens.loaded(screen::RulesPage1));
+    EXPECT_EQ(tp.topmost(), tp.screens.find(screen::RulesPage1));
     click(options(), *options().Label1[2]);
     EXPECT_FALSE(tp.screens.loaded(screen::RulesPage1));
 }

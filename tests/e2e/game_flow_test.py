@@ -1,0 +1,235 @@
+"""The real program under Xvfb, played with real X input through whole paths of the game:
+
+  drag     - dragging dice with the mouse: one onto CREW stays there, a second is sent home;
+             the board's Exit writes the saved game and the title screen comes back.
+  resume   - title, OK, "2", board, Exit, title, "Restart Previous Game": the saved seat and
+             round return, twice over; the backdrop stays behind; the title's Exit ends it all.
+  computer - title, OK, "1": Orange throws with real clicks until the turn ends, and then the
+             computer's dice move on the screen with no input at all.
+
+usage: game_flow_test.py SCENARIO BRINEMARK_PROGRAM BUILD_TREE"""
+
+import os
+import subprocess
+import sys
+import time
+
+from board_throw_test import (BACKDROP_BLUE, BOARD_BLUE, NAVY, ORANGE, SCREEN_H, SCREEN_W, TITLE_OK, centre,
+                              in_pixels, is_orange, near, one_window, painted_with, scratch_working_directory,
+                              visible_windows)
+from e2e_support import Screenshot, Session, check, main, wait_for
+
+MAGENTA = (255, 0, 255)
+TITLE_RESTART = (750, 5220, 3975, 435)
+TITLE_EXIT = (2850, 5760, 1695, 435)
+PLAYER_BUTTONS = [(360, 4680, 855, 735), (1680, 4680, 855, 735), (2940, 4680, 855, 735), (4200, 4680, 855, 735)]
+TURN_BANNER = (4440, 120, 7455, 1095)
+EXIT_BUTTON = (10560, 7920, 1245, 495)
+
+
+def symbol(k):
+    return (2760, 1440 + 1200 * k, 975, 975)
+
+
+def home(i, dice_top):
+    return (5280 + 1200 * i, dice_top, 975, 975)
+
+
+def throw_button(dice_top):
+    return (5280, dice_top - 840, 5805, 615)
+
+
+class Game:
+    """The program in a scratch folder on its own X display."""
+
+    def __init__(self, session, program, build_tree):
+        self.session = session
+        session.start_xvfb("%dx%dx24" % (SCREEN_W, SCREEN_H))
+        self.folder = scratch_working_directory(session, build_tree)
+        self.log = open(os.path.join(session.root, "program.log"), "w")
+        self.process = session.start([program], cwd=self.folder, env=dict(session.env, QT_QPA_PLATFORM="xcb"),
+                                     stdout=self.log, stderr=subprocess.STDOUT)
+        self.title_window = None
+
+    def shot(self):
+        return Screenshot(self.session, SCREEN_W, SCREEN_H)
+
+    def click(self, box, origin):
+        x, y = centre(box, origin)
+        self.session.run(["xdotool", "mousemove", str(x), str(y), "click", "1"])
+
+    def title(self):
+        """The title screen's origin, once it is painted."""
+        def shown():
+            windows = visible_windows(self.session, " ")
+            for window, shape in windows.items():
+                if shape[2:] == (363, 438) and near(self.shot().pixel(shape[0] + 4, shape[1] + 4), NAVY, 2):
+                    self.title_window = window
+                    return shape[:2]
+            return None
+        return wait_for("the title screen", shown)
+
+    def options(self):
+        _, (left, top, _, _) = wait_for("the options screen",
+                                        lambda: one_window(self.session, " ", unlike=(self.title_window,)))
+        first = in_pixels(PLAYER_BUTTONS[0], (left, top))
+        wait_for("the options screen to be painted", painted_with(self.session, (first[0] + 3, first[1] + 3), (0, 0, 0)))
+        return left, top
+
+    def board(self):
+        def found():
+            boards = [shape for shape in visible_windows(self.session, "Brinemark").values()
+                      if shape[2:] == (800, 600)]
+            return boards[0][:2] if len(boards) == 1 else None
+        origin = wait_for("the board", found)
+        wait_for("the board to be painted", painted_with(self.session, (origin[0] + 400, origin[1] + 580), BOARD_BLUE))
+        return origin
+
+    def banner_colour(self, origin):
+        shot = self.shot()
+        box = in_pixels(TURN_BANNER, origin)
+        counts = {name: shot.count(*box, lambda c, colour=colour: near(c, colour, 12))
+                  for name, colour in (("orange", ORANGE), ("magenta", MAGENTA))}
+        return max(counts, key=counts.get) if max(counts.values()) > 100 else None
+
+    def covered(self, box, origin, colour, shot=None):
+        """Whether a die of that colour fills the box (the inside of a square)."""
+        shot = shot or self.shot()
+        inside = in_pixels(box, origin, inset=3)
+        return shot.count(*inside, lambda c: near(c, colour, 12)) > inside[2] * inside[3] // 2
+
+    def drag(self, start, end, steps=12):
+        run = self.session.run
+        run(["xdotool", "mousemove", str(start[0]), str(start[1]), "mousedown", "1"])
+        for step in range(1, steps + 1):
+            x = start[0] + (end[0] - start[0]) * step // steps
+            y = start[1] + (end[1] - start[1]) * step // steps
+            run(["xdotool", "mousemove", str(x), str(y)])
+        run(["xdotool", "mouseup", "1"])
+
+    def saved_game(self):
+        path = os.path.join(self.folder, "lastgame.inf")
+        return open(path, "rb").read() if os.path.exists(path) else None
+
+    def fail_log(self):
+        self.log.flush()
+        return open(self.log.name).read()
+
+
+def start_game(game, players):
+    origin = game.title()
+    game.click(TITLE_OK, origin)
+    game.click(PLAYER_BUTTONS[players - 1], game.options())
+    return game.board()
+
+
+def scenario_drag(game):
+    origin = start_game(game, 2)
+    game.click(throw_button(4320), origin)
+    time.sleep(2.3)  # the first throw settles its last die after 2 s
+    crew = symbol(3)
+    first, second = (centre(home(i, 4320), origin) for i in (0, 1))
+    target = centre(crew, origin)
+    game.drag(first, (target[0] + 5, target[1] + 5))
+    wait_for("the first die on CREW", lambda: game.covered(crew, origin, ORANGE)
+             and not game.covered(home(0, 4320), origin, ORANGE))
+    game.drag(second, (target[0] + 10, target[1] + 10))
+    time.sleep(0.5)
+    shot = game.shot()
+    check(game.covered(home(1, 4320), origin, ORANGE, shot), "the second die did not go back home")
+    check(not game.covered(home(0, 4320), origin, ORANGE, shot), "the first die left CREW")
+    check(game.covered(crew, origin, ORANGE, shot), "CREW lost its die")
+
+    game.click(EXIT_BUTTON, origin)
+    game.title()
+    saved = game.saved_game()
+    check(saved == b"2\r\n0\r\n1\r\n0\r\n0\r\n0\r\n0\r\n0\r\n1\r\n1\r\n", "saved game: %r" % saved)
+
+
+def scenario_resume(game):
+    origin = start_game(game, 2)
+    game.click(EXIT_BUTTON, origin)
+    origin = game.title()
+    first = game.saved_game()
+    check(first == b"2\r\n0\r\n1\r\n0\r\n0\r\n0\r\n0\r\n0\r\n1\r\n1\r\n", "saved game: %r" % first)
+    check(game.banner_colour(origin) is None, "the title screen shows a banner")
+
+    # A game saved later in play: Magenta to move in round 3, with totals.
+    later = b"2\r\n1\r\n3\r\n0\r\n17\r\n9\r\n0\r\n0\r\n1\r\n1\r\n"
+    with open(os.path.join(game.folder, "lastgame.inf"), "wb") as file:
+        file.write(later)
+    for visit in range(2):
+        game.click(TITLE_RESTART, origin)
+        board = game.board()
+        check(game.banner_colour(board) == "magenta", "visit %d: not Magenta to play" % visit)
+        shot = game.shot()
+        check(near(shot.pixel(board[0] // 2, board[1] // 2), BACKDROP_BLUE, 2), "no backdrop behind the board")
+        game.click(EXIT_BUTTON, board)
+        origin = game.title()
+        check(game.saved_game() == later, "visit %d saved %r" % (visit, game.saved_game()))
+    check(any(shape[2:] == (SCREEN_W, SCREEN_H) for shape in visible_windows(game.session, "Brinemark").values()),
+          "the backdrop window is gone")
+
+    game.click(TITLE_EXIT, origin)
+    try:
+        game.process.wait(10)
+    except subprocess.TimeoutExpired:
+        check(False, "the title screen's Exit did not end the program")
+    check(game.process.returncode == 0, "exit status %d" % game.process.returncode)
+
+
+def scenario_computer(game):
+    origin = start_game(game, 1)
+    check(game.banner_colour(origin) == "orange", "a new game against the computer starts with Orange")
+    for throw in range(3):
+        game.click(throw_button(4200), origin)
+        time.sleep(2.3 if throw == 0 else 1.5)
+    if game.banner_colour(origin) == "orange" and not turn_over_soon(game, origin):
+        set_everything_aside(game, origin)
+    wait_for("Magenta's turn", lambda: game.banner_colour(origin) == "magenta", timeout=8)
+
+    def a_die_moved():
+        shot = game.shot()
+        return any(not game.covered(home(i, 4200), origin, MAGENTA, shot) for i in range(5))
+    wait_for("a computer die to leave the row", a_die_moved, timeout=20, interval=0.2)
+
+
+def turn_over_soon(game, origin):
+    """After a third throw without a 6, a 5 and a 4 the turn ends at once: the dice stay orange
+    but the banner times out to Magenta within 4 s."""
+    try:
+        wait_for("the turn to end", lambda: game.banner_colour(origin) == "magenta", timeout=5)
+        return True
+    except Exception:
+        return False
+
+
+def set_everything_aside(game, origin):
+    """The third throw left a 6, a 5 and a 4: place every die with the keyboard, using the
+    screen to see which symbol took it (a refused die is sent back to its place)."""
+    run = game.session.run
+    officers = "scm"
+    for die in range(5):
+        for key in officers + "rg":
+            run(["xdotool", "key", str(die + 1), key])
+            time.sleep(0.3)
+            if not game.covered(home(die, 4200), origin, ORANGE):
+                break
+
+
+SCENARIOS = {"drag": scenario_drag, "resume": scenario_resume, "computer": scenario_computer}
+
+
+def test():
+    scenario, program, build_tree = sys.argv[1], os.path.abspath(sys.argv[2]), os.path.abspath(sys.argv[3])
+    with Session() as session:
+        game = Game(session, program, build_tree)
+        try:
+            SCENARIOS[scenario](game)
+        except Exception:
+            print(game.fail_log(), file=sys.stderr)
+            raise
+
+
+if __name__ == "__main__":
+    main(test)

@@ -1,0 +1,269 @@
+"""The real program under faults of its surroundings: a working directory it cannot write, its
+pictures or sounds missing, a broken picture, no audio server. In each case it shows no window
+of its own beyond the game's, does not end, and still answers a click. A second kind of case
+kills a loop of saves at random moments: the saved game is always one complete record.
+
+usage: faults_test.py read-only-folder|no-images|no-sounds|broken-picture|no-audio-server PROGRAM BUILD_TREE
+       faults_test.py killed-while-saving SAVE_LOOP"""
+
+import os
+import random
+import shutil
+import signal
+import subprocess
+import sys
+import time
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
+from e2e_support import SKIP, Failure, Screenshot, Session, check, main, wait_for  # noqa: E402
+
+SCREEN_W, SCREEN_H = 1024, 768
+TWIPS_PER_PIXEL = 15
+
+# Controls, in twips inside their windows (Left, Top, Width, Height).
+TITLE_OK = (930, 5760, 1695, 435)
+TITLE_RESTART = (750, 5220, 3975, 435)
+OPTIONS_TWO_PLAYERS = (1680, 4680, 855, 735)
+BOARD_EXIT = (10560, 7920, 1245, 495)
+THROW_BUTTON = (5280, 3480, 5805, 615)
+DICE = [(5280 + 1200 * i, 4320, 975, 975) for i in range(5)]
+
+# The game's windows: the title and options screens (at the board's size when their set-up
+# fails), the board and the full-screen backdrop.
+SMALL_SCREEN, BOARD_SIZE = (363, 438), (800, 600)
+GAME_WINDOWS = {(" ", SMALL_SCREEN), (" ", BOARD_SIZE), ("Brinemark", BOARD_SIZE), ("Brinemark", (SCREEN_W, SCREEN_H))}
+
+PREVIOUS_GAME = b"3\r\n1\r\n2\r\n0\r\n10\r\n7\r\n4\r\n0\r\n1\r\n0\r\n"
+
+
+def in_pixels(box, origin, inset=0):
+    left, top, width, height = (v // TWIPS_PER_PIXEL for v in box)
+    return (origin[0] + left + inset, origin[1] + top + inset, width - 2 * inset, height - 2 * inset)
+
+
+def centre(box, origin):
+    left, top, width, height = in_pixels(box, origin)
+    return left + width // 2, top + height // 2
+
+
+def click(session, point):
+    session.run(["xdotool", "mousemove", str(point[0]), str(point[1]), "click", "1"])
+
+
+def visible_windows(session):
+    """[(window id, name, (x, y, width, height))] of every mapped window but the root."""
+    root = session.run(["xwininfo", "-root"]).stdout.split("Window id:")[1].split()[0]
+    found = session.run(["xdotool", "search", "--onlyvisible", "--name", ""]).stdout.split()
+    windows = []
+    for window in found:
+        if int(window) == int(root, 16):
+            continue
+        name = session.run(["xdotool", "getwindowname", window]).stdout.rstrip("\n")
+        shape = session.run(["xdotool", "getwindowgeometry", "--shell", window]).stdout
+        values = dict(line.split("=", 1) for line in shape.split() if "=" in line)
+        if {"X", "Y", "WIDTH", "HEIGHT"} <= values.keys():
+            windows.append((window, name, tuple(int(values[k]) for k in ("X", "Y", "WIDTH", "HEIGHT"))))
+    return windows
+
+
+def check_only_game_windows(session, game):
+    check(game.poll() is None, "the program ended (status %s)" % game.poll())
+    for _, name, shape in visible_windows(session):
+        check((name, shape[2:]) in GAME_WINDOWS, "a window that is not the game's: %r %dx%d" % (name, *shape[2:]))
+
+
+def screen_window(session, name, sizes, unlike=()):
+    """(id, origin) of the single visible window of that name and one of the sizes, none of unlike."""
+    matches = [(w, shape[:2]) for w, n, shape in visible_windows(session)
+               if n == name and shape[2:] in sizes and w not in unlike]
+    return matches[0] if len(matches) == 1 else None
+
+
+def board_window(session):
+    return screen_window(session, "Brinemark", (BOARD_SIZE,))
+
+
+def dice_faces_shown(session, origin):
+    shot = Screenshot(session, SCREEN_W, SCREEN_H)
+    dark = [shot.count(*in_pixels(die, origin, inset=2), lambda c: max(c) < 48) for die in DICE]
+    return all(count > 30 for count in dark)
+
+
+def throw_and_see_faces(session, game, origin):
+    """The click still works: Throw Dice shows five faces."""
+    click(session, centre(THROW_BUTTON, origin))
+    wait_for("the dice to show faces after Throw Dice", lambda: dice_faces_shown(session, origin), timeout=8)
+    check_only_game_windows(session, game)
+
+
+def start_game(session, program, folder, env, wrapper=()):
+    log = open(os.path.join(session.root, "program.log"), "w")
+    game = session.start([*wrapper, program], cwd=folder, env=env, stdout=log, stderr=subprocess.STDOUT)
+    return game, log
+
+
+def title_to_board(session, game):
+    """OK on the title screen, 2 players on the options screen; returns the board's origin."""
+    title, origin = wait_for("the title screen", lambda: screen_window(session, " ", (SMALL_SCREEN, BOARD_SIZE)))
+    time.sleep(0.5)
+    check_only_game_windows(session, game)
+    click(session, centre(TITLE_OK, origin))
+    _, origin = wait_for("the options screen", lambda: screen_window(session, " ", (SMALL_SCREEN, BOARD_SIZE), unlike=(title,)))
+    time.sleep(0.5)
+    click(session, centre(OPTIONS_TWO_PLAYERS, origin))
+    _, origin = wait_for("the board", lambda: board_window(session))
+    time.sleep(0.5)
+    check_only_game_windows(session, game)
+    return origin
+
+
+def working_directory(session, build_tree, leave_out=(), broken=()):
+    """A scratch working directory with the build's assets, some left out, some pictures broken."""
+    folder = session.folder("play")
+    for asset in ("Images", "wav"):
+        source = os.path.join(build_tree, asset)
+        if asset.lower() in leave_out or not os.path.isdir(source):
+            continue
+        if asset == "Images" and broken:
+            shutil.copytree(source, os.path.join(folder, asset))
+        else:
+            os.symlink(source, os.path.join(folder, asset))
+    for name in broken:
+        picture = os.path.join(folder, "Images", name)
+        check(os.path.isfile(picture), "the build has no picture " + name)
+        with open(picture, "rb") as f:
+            head = f.read(600)
+        with open(picture, "wb") as f:  # a JPEG start, then noise: the decoder gives up part-way
+            f.write(head + bytes(random.Random(7).randrange(256) for _ in range(4000)))
+    return folder
+
+
+def play_through(scenario, program, build_tree, leave_out=(), broken=(), extra_env=None):
+    with Session() as session:
+        session.start_xvfb("%dx%dx24" % (SCREEN_W, SCREEN_H))
+        env = dict(session.env, QT_QPA_PLATFORM="xcb", **(extra_env or {}))
+        folder = working_directory(session, build_tree, leave_out, broken)
+        game, log = start_game(session, program, folder, env)
+        try:
+            origin = title_to_board(session, game)
+            throw_and_see_faces(session, game, origin)
+        except Failure:
+            log.flush()
+            print(open(log.name).read(), file=sys.stderr)
+            raise
+        print("%s: no foreign window, still running, Throw Dice works" % scenario)
+
+
+# How to make the working directory unwritable for a program run as root or not.
+def read_only_wrapper(folder):
+    if os.geteuid() != 0:
+        os.chmod(folder, 0o555)
+        return (), lambda: os.chmod(folder, 0o755)
+    bind = 'mount --bind "$0" "$0" && mount -o remount,bind,ro "$0" && cd "$0" && '
+    probe = subprocess.run(["unshare", "-m", "sh", "-c", bind + '! touch "$0/.probe" 2>/dev/null', folder],
+                           capture_output=True)
+    if probe.returncode == 0:
+        return ("unshare", "-m", "sh", "-c", bind + 'exec "$1"', folder), lambda: None
+    if shutil.which("chattr") and subprocess.run(["chattr", "+i", folder], capture_output=True).returncode == 0:
+        return (), lambda: subprocess.run(["chattr", "-i", folder], capture_output=True)
+    return None, None
+
+
+def read_only_folder(program, build_tree):
+    with Session() as session:
+        session.start_xvfb("%dx%dx24" % (SCREEN_W, SCREEN_H))
+        env = dict(session.env, QT_QPA_PLATFORM="xcb")
+        folder = working_directory(session, build_tree)
+        saved = os.path.join(folder, "lastgame.inf")
+        with open(saved, "wb") as f:
+            f.write(PREVIOUS_GAME)
+        wrapper, undo = read_only_wrapper(folder)
+        if wrapper is None:
+            print("skipped: neither a read-only bind mount (unshare -m) nor chattr +i works here")
+            return SKIP
+        try:
+            game, log = start_game(session, program, folder, env, wrapper)
+            try:
+                origin = title_to_board(session, game)
+                throw_and_see_faces(session, game, origin)
+                click(session, centre(BOARD_EXIT, origin))
+                _, origin = wait_for("the title screen after Exit", lambda: screen_window(session, " ", (SMALL_SCREEN, BOARD_SIZE)))
+                time.sleep(0.5)
+                check(board_window(session) is None, "the board stayed open after Exit")
+                check_only_game_windows(session, game)
+                with open(saved, "rb") as f:
+                    check(f.read() == PREVIOUS_GAME, "the previous saved game changed")
+                check(sorted(os.listdir(folder)) == ["Images", "lastgame.inf", "wav"],
+                      "files left behind: %s" % os.listdir(folder))
+                # The previous game is still there to restart: Magenta of three in round 2.
+                click(session, centre(TITLE_RESTART, origin))
+                _, origin = wait_for("the restarted board", lambda: board_window(session))
+                time.sleep(0.5)
+                throw_and_see_faces(session, game, origin)
+            except Failure:
+                log.flush()
+                print(open(log.name).read(), file=sys.stderr)
+                raise
+        finally:
+            undo()
+        print("read-only folder: Exit silent, the program goes on, the previous saved game untouched")
+
+
+def game_number(k):
+    """The record save_loop writes as game k, as the file's bytes."""
+    seats = 2 + k % 3
+    fields = [seats, k % seats, 1 + (k // 3) % 4, 0, k % 49, k // 49 % 49, k // 2401 % 49, 0, 1, k % 2]
+    return b"".join(b"%d\r\n" % v for v in fields)
+
+
+def killed_while_saving(save_loop):
+    kills = 200
+    rng = random.Random(int(os.environ.get("BRINEMARK_FAULT_SEED", "1")))
+    with Session() as session:
+        folder = session.folder("play")
+        saved = os.path.join(folder, "lastgame.inf")
+        last = -1
+        for n in range(kills):
+            writer = subprocess.Popen([save_loop, folder], stderr=subprocess.PIPE)
+            time.sleep(rng.uniform(0.0005, 0.03))
+            writer.send_signal(signal.SIGKILL)
+            _, errors = writer.communicate()
+            check(writer.returncode == -signal.SIGKILL, "the save loop stopped by itself: %s" % errors.decode())
+            if not os.path.exists(saved):
+                check(last < 0, "kill %d: the saved game is gone" % n)
+                continue
+            with open(saved, "rb") as f:
+                contents = f.read()
+            lines = contents.split(b"\r\n")
+            check(len(lines) == 11 and lines[-1] == b"", "kill %d: a partial record %r" % (n, contents))
+            k = int(lines[4]) + 49 * (int(lines[5]) + 49 * int(lines[6]))
+            check(contents == game_number(k), "kill %d: a record no save wrote: %r" % (n, contents))
+            check(k >= last, "kill %d: the saved game went back from game %d to %d" % (n, last, k))
+            last = k
+        leftovers = [name for name in os.listdir(folder) if name != "lastgame.inf"]
+        check(last > 0, "no game was saved in %d runs" % kills)
+        print("killed %d times while saving: every file a complete record, last game %d, "
+              "%d temporary files left by the kills" % (kills, last, len(leftovers)))
+
+
+def test():
+    scenario = sys.argv[1]
+    if scenario == "killed-while-saving":
+        return killed_while_saving(os.path.abspath(sys.argv[2]))
+    program, build_tree = os.path.abspath(sys.argv[2]), os.path.abspath(sys.argv[3])
+    if scenario == "read-only-folder":
+        return read_only_folder(program, build_tree)
+    if scenario == "no-images":
+        return play_through(scenario, program, build_tree, leave_out=("images",))
+    if scenario == "no-sounds":
+        return play_through(scenario, program, build_tree, leave_out=("wav",))
+    if scenario == "broken-picture":
+        return play_through(scenario, program, build_tree, broken=("logo3.jpg", "opening.jpg", "logo2.jpg"))
+    if scenario == "no-audio-server":
+        return play_through(scenario, program, build_tree,
+                            extra_env={"PULSE_SERVER": "unix:/nonexistent/pulse/native"})
+    raise Failure("no scenario " + scenario)
+
+
+if __name__ == "__main__":
+    main(test)

@@ -1,0 +1,46 @@
+// Saves games through the program's own writer, one after another, until it is killed. Game k
+// follows from k alone, so the checker can tell which one a file holds. It starts after the game
+// the working directory holds, so that the saved games only ever move forward.
+//   usage: save_loop WORKING_DIRECTORY
+
+#include <cstdio>
+
+#include "global_state.h"
+#include "saved_game.h"
+
+namespace {
+
+constexpr int Base = 49;  // totals run 0 to 48
+
+brinemark::SavedGame gameNumber(long k)
+{
+    brinemark::SavedGame g;
+    g.PlayerCount = 2 + static_cast<int>(k % 3);
+    g.CurrentPlayer = static_cast<int>(k % g.PlayerCount);
+    g.Round = 1 + static_cast<int>((k / 3) % 4);
+    g.Totals = {static_cast<int>(k % Base), static_cast<int>(k / Base % Base), static_cast<int>(k / (Base * Base) % Base),
+                0};
+    g.SoundOn = 1;
+    g.HideDesktop = static_cast<int>(k % 2);
+    return g;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: save_loop WORKING_DIRECTORY\n");
+        return 2;
+    }
+    long k = 0;
+    brinemark::GlobalState state;
+    if (brinemark::readSavedGame(state, argv[1]))
+        k = state.SavedTotals[0] + Base * (state.SavedTotals[1] + Base * state.SavedTotals[2]) + 1;
+    for (;; ++k) {
+        if (!brinemark::writeSavedGame(gameNumber(k % (Base * Base * Base)), argv[1])) {
+            std::fprintf(stderr, "save_loop: game %ld was not saved\n", k);
+            return 1;
+        }
+    }
+}

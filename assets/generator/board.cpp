@@ -42,7 +42,7 @@ QRectF acceptedValuePlace(int index)
 
 QRectF scoreBoxPlace(int seat)
 {
-    return {5280 + 1500.0 * seat, 6840, 1335, 675};
+    return {5160 + 1660.0 * seat, 6840, 1335, 675};  // four seats in play
 }
 
 const char* const kSymbolNames[] = {"SHIP", "CAPTAIN", "MATE", "CREW", "CARGO"};
@@ -83,7 +83,6 @@ void drawBoard(QPainter& painter, const BoardPosition& position)
     painter.setPen(kOrange);
     painter.setFont(boardFont(36));
     painter.drawText(kTurnBanner, Qt::AlignCenter, position.turnBanner);
-    painter.setPen(Qt::white);
     painter.setFont(boardFont(24));
     painter.drawText(kRoundBanner, Qt::AlignCenter, position.roundBanner);
     painter.setFont(boardFont(30, true));

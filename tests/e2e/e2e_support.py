@@ -24,7 +24,8 @@ class Session:
     """A scratch folder and the processes started in it; everything ends with the session."""
 
     def __init__(self):
-        self._tmp = tempfile.TemporaryDirectory(prefix="brinemark-e2e-")
+        # A sound server may still be removing its sockets as the session ends.
+        self._tmp = tempfile.TemporaryDirectory(prefix="brinemark-e2e-", ignore_cleanup_errors=True)
         self.root = self._tmp.name
         self.runtime_dir = os.path.join(self.root, "runtime")
         os.mkdir(self.runtime_dir, 0o700)

@@ -21,8 +21,6 @@ constexpr std::array<const char*, 5> SymbolPictures{"Images\\wheel2.jpg", "Image
 
 Font arial(float points, bool bold = false) { return Font{"Arial", points, bold}; }
 
-std::string indexed(const char* name, int index) { return std::string(name) + "(" + std::to_string(index) + ")"; }
-
 // A transparent label showing text.
 Control& textLabel(Control& label, std::string caption, Font font, Rgb colour, Align alignment)
 {
@@ -89,21 +87,21 @@ Board::Board(Platform& platform, GlobalState& state, std::string screenName, flo
     textLabel(Label9, "", arial(30), White, Align::Center).Visible = false;
 
     for (int k = 0; k < 5; ++k) {
-        Control& symbol = addImage(indexed("Image1", k), 2760, 1440 + 1200.0f * k, 975, 975);
+        Control& symbol = addImage(indexedName("Image1", k), 2760, 1440 + 1200.0f * k, 975, 975);
         symbol.Stretch = true;
         symbol.Description = SymbolNames[k];
         Image1[k] = &symbol;
-        Label3[k] = &textLabel(addLabel(indexed("Label3", k), 120, 1680 + 1200.0f * k, 2175, 735), SymbolNames[k],
+        Label3[k] = &textLabel(addLabel(indexedName("Label3", k), 120, 1680 + 1200.0f * k, 2175, 735), SymbolNames[k],
                                arial(24), White, Align::Right);
     }
     const std::array<const char*, 3> accepted{"6", "5", "4"};
     for (int k = 0; k < 3; ++k)
-        Label3[9 - k] = &textLabel(addLabel(indexed("Label3", 9 - k), 4200, 1680 + 1200.0f * k, 495, 735),
+        Label3[9 - k] = &textLabel(addLabel(indexedName("Label3", 9 - k), 4200, 1680 + 1200.0f * k, 495, 735),
                                    accepted[k], arial(24), White, Align::Left);
 
     const std::array<float, 4> designLefts{5160, 6720, 8280, 9840};
     for (int seat = 0; seat < 4; ++seat) {
-        Control& box = addLabel(indexed("Label5", seat), designLefts[seat], diceTop + 2520, 1335, 675);
+        Control& box = addLabel(indexedName("Label5", seat), designLefts[seat], diceTop + 2520, 1335, 675);
         box.Caption = "0";
         box.font = arial(27.75f);
         box.Alignment = Align::Center;
@@ -114,24 +112,24 @@ Board::Board(Platform& platform, GlobalState& state, std::string screenName, flo
         Label5[seat] = &box;
     }
 
-    Control& notice = textLabel(addLabel(indexed("Label2", Notice), 2280, 8160, 8175, 285),
+    Control& notice = textLabel(addLabel(indexedName("Label2", Notice), 2280, 8160, 8175, 285),
                                 PublisherNotice, arial(12, true), Yellow, Align::Center);
     Label2[Notice] = &notice;
     const Font tahoma{"Tahoma", 15.75f, true};
-    Label2[NewGameButton] = &addButton(indexed("Label2", NewGameButton), "New Game", 120, 7920, 2085, 495, tahoma, Yellow);
-    Label2[ExitButton] = &addButton(indexed("Label2", ExitButton), "Exit", 10560, 7920, 1245, 495, tahoma, Yellow);
+    Label2[NewGameButton] = &addButton(indexedName("Label2", NewGameButton), "New Game", 120, 7920, 2085, 495, tahoma, Yellow);
+    Label2[ExitButton] = &addButton(indexedName("Label2", ExitButton), "Exit", 10560, 7920, 1245, 495, tahoma, Yellow);
     Label2[ThrowButton] =
-        &addButton(indexed("Label2", ThrowButton), "Throw Dice", 5280, diceTop - 840, 5805, 615, arial(24, true), orange);
+        &addButton(indexedName("Label2", ThrowButton), "Throw Dice", 5280, diceTop - 840, 5805, 615, arial(24, true), orange);
     for (int index : {Notice, ExitButton, ThrowButton, NewGameButton})
         Label2[index]->onClick = [this, index] { buttonClick(index); };
 
     for (int i = 0; i < 5; ++i) {
-        Control& home = addLabel(indexed("Label7", i), 5280 + 1200.0f * i, diceTop, 975, 975);
+        Control& home = addLabel(indexedName("Label7", i), 5280 + 1200.0f * i, diceTop, 975, 975);
         home.Border = true;
         Label7[i] = &home;
     }
     for (int i = 0; i < 5; ++i) {
-        Control& die = addLabel(indexed("Label4", i), Label7[i]->Left, Label7[i]->Top, 975, 975);
+        Control& die = addLabel(indexedName("Label4", i), Label7[i]->Left, Label7[i]->Top, 975, 975);
         die.font = arial(39.75f);
         die.Alignment = Align::Center;
         die.Border = true;

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "form.h"
 #include "global_state.h"
 #include "platform.h"
+#include "screen_registry.h"
 
 namespace brinemark {
 
@@ -26,5 +28,22 @@ protected:
     Platform& platform;
     GlobalState& state;
 };
+
+// "Label4(2)": the name of a member of a control array.
+inline std::string indexedName(const char* array, int index)
+{
+    return std::string(array) + "(" + std::to_string(index) + ")";
+}
+
+// A factory that builds the screen and runs its load, as showing a screen that is not loaded does.
+template <typename ScreenType>
+ScreenRegistry::Factory loadingScreen(Platform& platform, GlobalState& state)
+{
+    return [&platform, &state] {
+        auto screen = std::make_unique<ScreenType>(platform, state);
+        screen->load();
+        return screen;
+    };
+}
 
 }  // namespace brinemark

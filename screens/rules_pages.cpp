@@ -16,19 +16,8 @@ constexpr Rgb PageBlue = rgb(0, 0, 255);
 constexpr Rgb Yellow = rgb(255, 255, 0);
 constexpr Rgb Green = rgb(0, 255, 0);
 
-std::string indexed(const char* name, int index) { return std::string(name) + "(" + std::to_string(index) + ")"; }
-
 int face(RandomSource& random) { return static_cast<int>(std::floor(random.draw() * 6)) + 1; }
 
-template <typename Page>
-ScreenRegistry::Factory loading(Platform& platform, GlobalState& state)
-{
-    return [&platform, &state] {
-        auto page = std::make_unique<Page>(platform, state);
-        page->load();
-        return page;
-    };
-}
 
 }  // namespace
 
@@ -56,7 +45,7 @@ RulesPage::RulesPage(Platform& platform, GlobalState& state, const Layout& layou
 
 Control& RulesPage::text(int index, std::string caption, float left, float top, float width, float height, bool bold)
 {
-    Control& label = addLabel(indexed("Label1", index), left, top, width, height);
+    Control& label = addLabel(indexedName("Label1", index), left, top, width, height);
     label.Caption = std::move(caption);
     label.font = Font{"Arial", 12, bold};
     label.ForeColor = Yellow;
@@ -69,12 +58,12 @@ Control& RulesPage::text(int index, std::string caption, float left, float top, 
 void RulesPage::addNavigation()
 {
     const Font font{"Arial", 12.75f, true};
-    Label3[ExitButton] = &addButton(indexed("Label3", ExitButton), "Exit", 11160, 60, 735, 375, font, Yellow);
-    Label3[NextButton] = &addButton(indexed("Label3", NextButton), ">> Next Page", 10080, 8520, 1815, 375, font, Yellow);
+    Label3[ExitButton] = &addButton(indexedName("Label3", ExitButton), "Exit", 11160, 60, 735, 375, font, Yellow);
+    Label3[NextButton] = &addButton(indexedName("Label3", NextButton), ">> Next Page", 10080, 8520, 1815, 375, font, Yellow);
     Label3[NextButton]->Visible = layout_.nextPage != nullptr;
     if (layout_.previousPage)
         Label3[PreviousButton] =
-            &addButton(indexed("Label3", PreviousButton), "<< Previous Page", 7680, 8520, 2295, 375, font, Yellow);
+            &addButton(indexedName("Label3", PreviousButton), "<< Previous Page", 7680, 8520, 2295, 375, font, Yellow);
     for (int button : {ExitButton, NextButton, PreviousButton})
         if (Label3[button])
             Label3[button]->onClick = [this, button] { navigate(button); };
@@ -151,7 +140,7 @@ Vorparules2::Vorparules2(Platform& platform, GlobalState& state)
     Label2 = &addButton("Label2", "Throw Dice", 6600, 2160, 2055, 495, Font{"Tahoma", 15.75f, true}, Green);
     Label2->onClick = [this] { throwDemonstration(); };
     for (int i = 0; i < 5; ++i) {
-        Control& die = addButton(indexed("Label4", i), "", 5880 + 720.0f * i, 2760, 615, 615, Font{"Arial", 24, true},
+        Control& die = addButton(indexedName("Label4", i), "", 5880 + 720.0f * i, 2760, 615, 615, Font{"Arial", 24, true},
                                  Black);
         die.BackColor = Yellow;
         die.Enabled = false;
@@ -269,9 +258,9 @@ void Vorparules2b::openRulesDocument()
 void defineRulesPages(Platform& platform, GlobalState& state)
 {
     ScreenRegistry& screens = platform.screens;
-    screens.define(screen::RulesPage1, loading<Vorparules>(platform, state));
-    screens.define(screen::RulesPage2, loading<Vorparules2>(platform, state));
-    screens.define(screen::RulesPage3, loading<Vorparules2b>(platform, state));
+    screens.define(screen::RulesPage1, loadingScreen<Vorparules>(platform, state));
+    screens.define(screen::RulesPage2, loadingScreen<Vorparules2>(platform, state));
+    screens.define(screen::RulesPage3, loadingScreen<Vorparules2b>(platform, state));
 }
 
 }  // namespace brinemark

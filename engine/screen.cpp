@@ -12,14 +12,19 @@ void Screen::sound(const std::string& name)
         playwav(platform, name);
 }
 
+Control& Screen::addPlaced(ControlKind kind, std::string name, float left, float top, float width, float height)
+{
+    Control& control = addControl(kind, std::move(name));
+    control.Left = left;
+    control.Top = top;
+    control.Width = width;
+    control.Height = height;
+    return control;
+}
+
 Control& Screen::addLabel(std::string name, float left, float top, float width, float height)
 {
-    Control& label = addControl(ControlKind::Label, std::move(name));
-    label.Left = left;
-    label.Top = top;
-    label.Width = width;
-    label.Height = height;
-    return label;
+    return addPlaced(ControlKind::Label, std::move(name), left, top, width, height);
 }
 
 Control& Screen::addButton(std::string name, std::string caption, float left, float top, float width, float height,
@@ -38,12 +43,7 @@ Control& Screen::addButton(std::string name, std::string caption, float left, fl
 
 Control& Screen::addImage(std::string name, float left, float top, float width, float height)
 {
-    Control& image = addControl(ControlKind::Image, std::move(name));
-    image.Left = left;
-    image.Top = top;
-    image.Width = width;
-    image.Height = height;
-    return image;
+    return addPlaced(ControlKind::Image, std::move(name), left, top, width, height);
 }
 
 bool Screen::loadPicture(Control& image, const std::string& name)

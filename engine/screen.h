@@ -18,6 +18,7 @@ public:
 protected:
     // The sound rule: a sound is requested only while SoundOn equals 1.
     void sound(const std::string& name);
+    Control& addPlaced(ControlKind kind, std::string name, float left, float top, float width, float height);
     Control& addLabel(std::string name, float left, float top, float width, float height);
     Control& addButton(std::string name, std::string caption, float left, float top, float width, float height,
                        Font font, Rgb foreColor);

@@ -52,7 +52,7 @@ int numericValue(const std::string& text)
 Board::Board(Platform& platform, GlobalState& state, std::string screenName, float diceTop)
     : Screen(platform, state),
       Image2(addImage("Image2", 120, 120, 915, 1260)),
-      Shape1(addControl(ControlKind::Shape, "Shape1")),
+      Shape1(addPlaced(ControlKind::Shape, "Shape1", 2520, 1200, 1455, 6255)),
       Label1(addLabel("Label1", 4440, 120, 7455, 1095)),
       Label6(addLabel("Label6", 4440, 1320, 7455, 735)),
       Label8(addLabel("Label8", 6480, diceTop - 1800, 3375, 735)),
@@ -71,10 +71,6 @@ Board::Board(Platform& platform, GlobalState& state, std::string screenName, flo
 
     Image2.Stretch = true;
     Image2.Description = "Brinemark logo";
-    Shape1.Left = 2520;
-    Shape1.Top = 1200;
-    Shape1.Width = 1455;
-    Shape1.Height = 6255;
     Shape1.BackColor = rgb(128, 0, 0);
     Shape1.BorderColor = rgb(128, 64, 0);
     Shape1.Opaque = true;

@@ -30,8 +30,8 @@ Startplay2::Startplay2(Platform& platform, GlobalState& state)
       Label4(addLabel("Label4", 330, 120, 4755, 1695)),
       Image2(addImage("Image2", 3600, 1800, 1500, 2085)),
       Label6(addButton("Label6", "The Rules", 720, 1920, 1935, 435, Font{"Arial", 15.75f, true}, Yellow)),
-      Check1(checkBox(addControl(ControlKind::CheckBox, "Check1"), "Play Sound")),
-      Check3(checkBox(addControl(ControlKind::CheckBox, "Check3"), "Hide Desktop"))
+      Check1(checkBox(addPlaced(ControlKind::CheckBox, "Check1", 720, 2640, 1695, 375), "Play Sound")),
+      Check3(checkBox(addPlaced(ControlKind::CheckBox, "Check3", 720, 3240, 1935, 375), "Hide Desktop"))
 {
     Caption = " ";
     Width = 5445;
@@ -45,15 +45,7 @@ Startplay2::Startplay2(Platform& platform, GlobalState& state)
     Image2.Stretch = true;
     Image2.Description = "Brinemark logo";
 
-    Check1.Left = 720;
-    Check1.Top = 2640;
-    Check1.Width = 1695;
-    Check1.Height = 375;
     Check1.Checked = true;
-    Check3.Left = 720;
-    Check3.Top = 3240;
-    Check3.Width = 1935;
-    Check3.Height = 375;
     Check3.Visible = false;
 
     Control& heading = addLabel("Label2(0)", 240, 4080, 5160, 600);

@@ -21,7 +21,7 @@ const Font ButtonFont{"Arial", 15.75f, true};
 
 Titlefrm::Titlefrm(Platform& platform, GlobalState& state)
     : Screen(platform, state),
-      Frame1(addControl(ControlKind::Shape, "Frame1")),
+      Frame1(addPlaced(ControlKind::Shape, "Frame1", FrameLeft, FrameTop, 5640, 6720)),
       Label4(addLabel("Label4", FrameLeft + 360, FrameTop + 240, 4755, 1575)),
       Picture1(addImage("Picture1", FrameLeft + 360, FrameTop + 2100, 4800, 3120)),
       Label6(addButton("Label6", "Restart Previous Game", FrameLeft + 780, FrameTop + 5340, 3975, 435, ButtonFont,
@@ -35,10 +35,6 @@ Titlefrm::Titlefrm(Platform& platform, GlobalState& state)
     Height = 6570;
     BackColor = rgb(192, 192, 192);
 
-    Frame1.Left = FrameLeft;
-    Frame1.Top = FrameTop;
-    Frame1.Width = 5640;
-    Frame1.Height = 6720;
     Frame1.BackColor = Navy;
     Frame1.BorderColor = Navy;
     Frame1.Opaque = true;

@@ -150,9 +150,11 @@ bool FormWindow::eventFilter(QObject* watched, QEvent* event)
     if (it == viewOf_.end() || !form_)
         return false;
     ControlView& view = *it->second;
+    // Read before forwarding: an event that unloads the screen frees its controls.
+    const bool isCheckBox = view.control().kind == ControlKind::CheckBox;
     const bool handled = forwardMouse(view.control(), view.widget(), event);
     // A check box still needs the events to toggle itself.
-    return handled && view.control().kind != ControlKind::CheckBox;
+    return handled && !isCheckBox;
 }
 
 bool FormWindow::forwardMouse(Control& control, QWidget& view, QEvent* event)

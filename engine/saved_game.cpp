@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cctype>
@@ -132,24 +133,64 @@ std::string formatSavedGame(const SavedGame& g)
     return text;
 }
 
+namespace {
+
+// Writes the complete record to an open file and makes it durable.
+bool writeDurably(int fd, const std::string& record)
+{
+    return writeAll(fd, record) && ::fsync(fd) == 0;
+}
+
+// The record in an unnamed file of the folder, named only once complete, so that a process
+// killed while writing leaves nothing behind. False, with nothing named, when that cannot be done.
+bool writeUnnamedThenName(const std::string& record, const fs::path& folder, std::string& named)
+{
+    const int fd = ::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0644);
+    if (fd < 0)
+        return false;
+    bool done = writeDurably(fd, record);
+    if (done) {
+        const std::string self = "/proc/self/fd/" + std::to_string(fd);
+        done = false;
+        for (int attempt = 0; attempt < 8 && !done; ++attempt) {
+            named = (folder / (".lastgame.inf." + std::to_string(::getpid()) + "-" + std::to_string(attempt))).string();
+            done = ::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, named.c_str(), AT_SYMLINK_FOLLOW) == 0;
+            if (!done && errno != EEXIST)
+                break;
+        }
+    }
+    return ::close(fd) == 0 && done;
+}
+
+// The same through a named temporary file, where the folder has no unnamed files.
+bool writeTemporaryFile(const std::string& record, const fs::path& folder, std::string& named)
+{
+    named = (folder / ".lastgame.inf.XXXXXX").string();
+    const int fd = ::mkstemp(named.data());
+    if (fd < 0)
+        return false;
+    const bool written = writeDurably(fd, record) && ::fchmod(fd, 0644) == 0;
+    if (::close(fd) == 0 && written)
+        return true;
+    std::error_code error;
+    fs::remove(named, error);
+    return false;
+}
+
+}  // namespace
+
 bool writeSavedGame(const SavedGame& game, const fs::path& workingDirectory)
 {
     const fs::path target = fileToWrite(workingDirectory, SavedGameFile);
-    std::string temporary = (target.parent_path() / ".lastgame.inf.XXXXXX").string();
-    const int fd = ::mkstemp(temporary.data());
-    if (fd < 0)
+    const fs::path folder = target.parent_path();
+    const std::string record = formatSavedGame(game);
+    std::string temporary;
+    if (!writeUnnamedThenName(record, folder, temporary) && !writeTemporaryFile(record, folder, temporary))
         return false;
-    const bool written = writeAll(fd, formatSavedGame(game)) && ::fsync(fd) == 0;
-    const bool closed = ::close(fd) == 0;
     std::error_code error;
-    if (written && closed) {
-        fs::permissions(temporary, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
-                                       fs::perms::others_read,
-                        error);
-        fs::rename(temporary, target, error);
-        if (!error)
-            return true;
-    }
+    fs::rename(temporary, target, error);
+    if (!error)
+        return true;
     fs::remove(temporary, error);
     return false;
 }

@@ -19,11 +19,28 @@ QRect toPixels(const Control& control)
     return QRect(left, top, toPixels(control.Left + control.Width) - left, toPixels(control.Top + control.Height) - top);
 }
 
-const std::string& accessibleName(const Control& control)
+// A screen reader reads this; a control's own name ("Label4(2)") means nothing to a player.
+std::string accessibleName(const Control& control)
 {
-    return !control.Description.empty() ? control.Description
-           : !control.Caption.empty()   ? control.Caption
-                                        : control.name;
+    if (!control.Description.empty())
+        return control.Description;
+    if (!control.Caption.empty())
+        return control.Caption;
+    switch (control.kind) {
+    case ControlKind::Image: return "Picture";
+    case ControlKind::Shape: return "Panel";
+    case ControlKind::CheckBox: return "Check box";
+    case ControlKind::Label: break;
+    }
+    return "Blank";
+}
+
+// A dotted frame in the text's colour, as the keyboard's focus and a picked die show.
+void drawFocusFrame(QWidget& widget, int inset)
+{
+    QPainter painter(&widget);
+    painter.setPen(QPen(widget.palette().color(QPalette::WindowText), 2, Qt::DotLine));
+    painter.drawRect(QRectF(widget.rect()).adjusted(inset, inset, -inset, -inset));
 }
 
 Qt::Alignment toQtAlignment(Align alignment)
@@ -62,7 +79,7 @@ void ControlView::syncCommon()
         enabled_ = control_.Enabled;
         view.setEnabled(enabled_);
     }
-    const std::string& name = accessibleName(control_);
+    const std::string name = accessibleName(control_);
     if (fresh_ || name != accessibleName_) {
         accessibleName_ = name;
         view.setAccessibleName(QString::fromStdString(name));
@@ -140,6 +157,12 @@ void LabelView::sync()
         highlighted_ = label.Highlighted;
         update();
     }
+    const bool pressable = static_cast<bool>(label.onClick);
+    if (fresh_ || pressable != pressable_) {
+        pressable_ = pressable;
+        // Tab only: a click with the mouse leaves the keyboard's focus where it was.
+        setFocusPolicy(pressable_ ? Qt::TabFocus : Qt::NoFocus);
+    }
     syncCommon();
     fresh_ = false;
 }
@@ -147,23 +170,30 @@ void LabelView::sync()
 void LabelView::paintEvent(QPaintEvent* event)
 {
     QLabel::paintEvent(event);
-    if (!border_ && !highlighted_)
-        return;
-    QPainter painter(this);
     if (border_) {
+        QPainter painter(this);
         painter.setPen(QPen(Qt::black, 1));
         painter.drawRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));
     }
-    if (highlighted_) {
-        // A focus frame in the text's colour, inside the border.
-        painter.setPen(QPen(palette().color(QPalette::WindowText), 2, Qt::DotLine));
-        painter.drawRect(QRectF(rect()).adjusted(4, 4, -4, -4));
-    }
+    // Inside the border; a focused button wears it closer to the edge, clear of its caption.
+    if (highlighted_)
+        drawFocusFrame(*this, 4);
+    else if (hasFocus())
+        drawFocusFrame(*this, 3);
 }
 
 CheckBoxView::CheckBoxView(Control& control, QWidget* parent) : QCheckBox(parent), ControlView(control)
 {
     setMouseTracking(true);
+    setFocusPolicy(Qt::TabFocus);
+}
+
+void CheckBoxView::paintEvent(QPaintEvent* event)
+{
+    QCheckBox::paintEvent(event);
+    // The style's own focus mark barely shows on a dark background.
+    if (hasFocus())
+        drawFocusFrame(*this, 1);
 }
 
 void CheckBoxView::sync()

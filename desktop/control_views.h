@@ -26,6 +26,8 @@ public:
     Control& control() const { return control_; }
     virtual QWidget& widget() = 0;
     virtual void sync() = 0;
+    // Whether Tab stops on it and Space, Enter or an assistive tool can press it, as last synced.
+    virtual bool pressable() const { return false; }
 
     // Creates the widget for the control's kind as a child of parent.
     static std::unique_ptr<ControlView> create(Control& control, QWidget* parent);
@@ -55,6 +57,7 @@ public:
     LabelView(Control& control, QWidget* parent);
     QWidget& widget() override { return *this; }
     void sync() override;
+    bool pressable() const override { return pressable_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -65,6 +68,7 @@ private:
     bool wordWrap_ = false;
     bool border_ = false;
     bool highlighted_ = false;
+    bool pressable_ = false;  // a label with a click handler is a button
 };
 
 class CheckBoxView final : public QCheckBox, public ControlView {
@@ -72,6 +76,10 @@ public:
     CheckBoxView(Control& control, QWidget* parent);
     QWidget& widget() override { return *this; }
     void sync() override;
+    bool pressable() const override { return true; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     std::string caption_;

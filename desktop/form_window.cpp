@@ -1,8 +1,11 @@
 #include "form_window.h"
 
+#include "accessible_views.h"
+
 #include <cmath>
 
 #include <QCloseEvent>
+#include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 
@@ -18,9 +21,11 @@ int buttonBits(Qt::MouseButtons buttons)
            (buttons & Qt::MiddleButton ? MiddleButton : 0);
 }
 
-// The key as the screens know it, or 0 for one they never use.
+// The key as the screens know it, or 0 for one they never use (Tab, keys with Ctrl, Alt or Meta).
 int screenKey(const QKeyEvent& event)
 {
+    if (event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        return 0;
     const int key = event.key();
     if ((key >= Qt::Key_A && key <= Qt::Key_Z) || (key >= Qt::Key_0 && key <= Qt::Key_9))
         return key;  // Qt's codes for these are their upper-case ASCII
@@ -51,6 +56,11 @@ FormWindow::FormWindow(Form& form, std::function<void()> afterInput)
     : form_(&form), afterInput_(std::move(afterInput))
 {
     setAttribute(Qt::WA_ShowWithoutActivating, !form.TakesInput);
+    // The window itself holds the focus when it opens, so no button wears a focus frame until
+    // Tab reaches one; it takes no Tab stop of its own.
+    setFocusPolicy(Qt::ClickFocus);
+    setFocus(Qt::OtherFocusReason);
+    installAccessibleViews();
     sync();
 }
 
@@ -91,7 +101,10 @@ void FormWindow::syncWindow()
     }
     if (fresh_ || form.Caption != caption_) {
         caption_ = form.Caption;
-        setWindowTitle(QString::fromStdString(caption_));
+        const QString title = QString::fromStdString(caption_);
+        setWindowTitle(title);
+        // Some screens have a blank title; a screen reader still needs a name for the window.
+        setAccessibleName(title.trimmed().isEmpty() ? QApplication::applicationDisplayName() : title);
     }
     if (fresh_ || form.BackColor != backColor_) {
         backColor_ = form.BackColor;
@@ -119,8 +132,9 @@ void FormWindow::addMissingViews()
         std::unique_ptr<ControlView> view = ControlView::create(*control, this);
         QWidget& widget = view->widget();
         widget.installEventFilter(this);
+        // Toggled, not clicked: assistive tools toggle a check box without clicking it.
         if (auto* box = qobject_cast<QCheckBox*>(&widget))
-            connect(box, &QCheckBox::clicked, this, [this, control](bool checked) { checkBoxClicked(*control, checked); });
+            connect(box, &QCheckBox::toggled, this, [this, control](bool checked) { checkBoxClicked(*control, checked); });
         viewOf_[&widget] = view.get();
         viewFor_[control] = view.get();
         views_.push_back(std::move(view));
@@ -139,6 +153,14 @@ void FormWindow::syncStacking()
 
 bool FormWindow::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::KeyPress) {
+        const auto& key = *static_cast<QKeyEvent*>(event);
+        if (!viewOf_.contains(watched) || screenKey(key) == 0)
+            return false;  // Tab moves the focus as usual
+        // Taken here whether used or not: passed on, it would reach the screen a second time.
+        keyPressed(key);
+        return true;
+    }
     switch (event->type()) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
@@ -209,13 +231,41 @@ void FormWindow::closeEvent(QCloseEvent* event)
 
 void FormWindow::keyPressEvent(QKeyEvent* event)
 {
-    const int key = screenKey(*event);
-    const bool modified = event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
-    if (form_ && key != 0 && !modified && form_->keyPress(key)) {
+    if (!keyPressed(*event))
+        QWidget::keyPressEvent(event);
+}
+
+// The screen sees every key first, so Space still throws on a board; a Space or Enter it leaves
+// presses the button with the focus.
+bool FormWindow::keyPressed(const QKeyEvent& event)
+{
+    const int key = screenKey(event);
+    if (!form_ || key == 0)
+        return false;
+    if (form_->keyPress(key)) {
         settle();
+        return true;
+    }
+    if (key != KeySpace && key != KeyEnter)
+        return false;
+    const auto focused = viewOf_.find(QApplication::focusWidget());
+    if (focused == viewOf_.end() || !focused->second->pressable())
+        return false;
+    press(*focused->second);
+    return true;
+}
+
+void FormWindow::press(ControlView& view)
+{
+    if (!form_ || !view.pressable() || !view.widget().isEnabled())
+        return;
+    // A check box toggles itself and reports the click like a click with the mouse.
+    if (auto* box = qobject_cast<QCheckBox*>(&view.widget())) {
+        box->click();
         return;
     }
-    QWidget::keyPressEvent(event);
+    form_->click(view.control());
+    settle();
 }
 
 void FormWindow::settle()

@@ -29,6 +29,9 @@ public:
     void sync();
     // The form has been unloaded: the window forwards nothing more and no longer reads it.
     void detach();
+    // Presses a button or check box as a click with the mouse would; the keyboard and
+    // assistive tools press through it.
+    void press(ControlView& view);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -40,6 +43,7 @@ private:
     void addMissingViews();
     void syncStacking();
     bool forwardMouse(Control& control, QWidget& view, QEvent* event);
+    bool keyPressed(const QKeyEvent& event);
     void checkBoxClicked(Control& control, bool checked);
     void settle();
 

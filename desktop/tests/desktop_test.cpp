@@ -175,7 +175,7 @@ TEST_F(WindowTest, AccessibleNamesAndStackingFollowTheForm)
 
     QWidget* first = widgetNamed<QWidget>(window, "Die 1: 3, at home");
     QWidget* second = widgetNamed<QWidget>(window, "Throw Dice");
-    QWidget* third = widgetNamed<QWidget>(window, "Label7(0)");
+    QWidget* third = widgetNamed<QWidget>(window, "Blank");  // its own name means nothing to a player
     ASSERT_TRUE(first && second && third);
     auto stacking = [&] {
         std::vector<QWidget*> order;

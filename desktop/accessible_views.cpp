@@ -1,0 +1,68 @@
+#include "accessible_views.h"
+
+#include <QAccessibleWidget>
+#include <QPointer>
+
+#include "control_views.h"
+#include "form_window.h"
+
+namespace brinemark {
+
+namespace {
+
+// A label is a button when it has a click handler; a label's handlers never change, but its
+// interface may be asked for before the first sync, so the role is read each time.
+class LabelAccessible final : public QAccessibleWidget {
+public:
+    explicit LabelAccessible(LabelView* view) : QAccessibleWidget(view, QAccessible::StaticText), view_(view) {}
+
+    QAccessible::Role role() const override
+    {
+        return pressable() ? QAccessible::Button : QAccessible::StaticText;
+    }
+
+    QStringList actionNames() const override
+    {
+        QStringList names = QAccessibleWidget::actionNames();
+        if (pressable())
+            names.prepend(pressAction());
+        return names;
+    }
+
+    void doAction(const QString& action) override
+    {
+        if (action != pressAction()) {
+            QAccessibleWidget::doAction(action);
+            return;
+        }
+        if (!pressable())
+            return;
+        if (auto* window = qobject_cast<FormWindow*>(view_->window()))
+            window->press(*view_);
+    }
+
+private:
+    bool pressable() const { return view_ && view_->pressable(); }
+
+    QPointer<LabelView> view_;
+};
+
+QAccessibleInterface* accessibleView(const QString&, QObject* object)
+{
+    if (auto* label = dynamic_cast<LabelView*>(object))
+        return new LabelAccessible(label);
+    return nullptr;
+}
+
+}  // namespace
+
+void installAccessibleViews()
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(accessibleView);
+        return true;
+    }();
+    (void)installed;
+}
+
+}  // namespace brinemark

@@ -1,0 +1,287 @@
+// The game's own screens in real windows under the offscreen platform, reached as a player
+// without a mouse would: Tab and Space or Enter, and through the accessibility interfaces that
+// screen readers read.
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include <QAccessible>
+#include <QApplication>
+#include <QImage>
+#include <QKeyEvent>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include "board.h"
+#include "desktop_session.h"
+#include "form_window.h"
+#include "options_screen.h"
+#include "screen_names.h"
+#include "test_platform.h"
+#include "title_screen.h"
+
+namespace brinemark {
+namespace {
+
+using testing::TestPlatform;
+
+class ScreenAccess : public ::testing::Test {
+protected:
+    ScreenAccess() { tp.display.width = 15360, tp.display.height = 11520; }
+    ~ScreenAccess() override { tp.screens.unloadAll(); }
+
+    FormWindow& open(const char* name)
+    {
+        Form& form = tp.screens.show(name);
+        FormWindow* window = session.windowOf(form);
+        EXPECT_NE(window, nullptr);
+        window->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(window));
+        return *window;
+    }
+    FormWindow& windowOf(const char* name) { return *session.windowOf(*tp.screens.find(name)); }
+
+    // Keys go where the platform sends them: to the widget with the focus.
+    void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QWidget* target = QApplication::focusWidget();
+        ASSERT_NE(target, nullptr) << "no widget has the focus";
+        QTest::keyClick(target, key, modifiers);
+    }
+    QString focusedName() const
+    {
+        QWidget* focused = QApplication::focusWidget();
+        return focused ? focused->accessibleName() : QString();
+    }
+    void advance(int ms)
+    {
+        tp.advance(ms);
+        session.settle();
+    }
+
+    TestPlatform tp;
+    DesktopSession session{tp.screens};
+};
+
+// A button is a label with a click handler; check boxes are pressed too. Hidden ones have no stop.
+std::vector<Control*> pressableControls(const Form& form)
+{
+    std::vector<Control*> found;
+    for (Control* control : form.drawingOrder())
+        if (control->Visible && control->Enabled &&
+            ((control->kind == ControlKind::Label && control->onClick) || control->kind == ControlKind::CheckBox))
+            found.push_back(control);
+    return found;
+}
+
+// What the control says to a screen reader when it has something to say.
+QString spokenName(const Control& control)
+{
+    return QString::fromStdString(!control.Description.empty() ? control.Description : control.Caption);
+}
+
+QAccessibleInterface* accessibleNamed(QWidget& window, const QString& prefix)
+{
+    for (QWidget* widget : window.findChildren<QWidget*>())
+        if (widget->isVisible())
+            if (QAccessibleInterface* node = QAccessible::queryAccessibleInterface(widget);
+                node && node->text(QAccessible::Name).startsWith(prefix))
+                return node;
+    return nullptr;
+}
+
+TEST_F(ScreenAccess, TabStopsOnEveryButtonOfTitleAndOptionsAndSpaceOrEnterPressesIt)
+{
+    for (const char* screenName : {screen::Title, screen::Options}) {
+        SCOPED_TRACE(screenName);
+        FormWindow& window = open(screenName);
+        Form& form = *window.form();
+        const std::vector<Control*> buttons = pressableControls(form);
+        ASSERT_GE(buttons.size(), 3u);
+        // Record each press instead of acting on it, so the screen stays as it is.
+        std::vector<std::string> pressed;
+        for (Control* button : buttons)
+            button->onClick = [&pressed, button] {
+                pressed.push_back(button->name + (button->Checked ? " checked" : ""));
+            };
+        EXPECT_EQ(focusedName(), window.accessibleName()) << "the window holds the focus as it opens";
+
+        std::set<std::string> reached;
+        std::vector<std::string> expectedPresses;
+        for (size_t stop = 0; stop < buttons.size(); ++stop) {
+            press(Qt::Key_Tab);
+            const auto focused = std::find_if(buttons.begin(), buttons.end(),
+                                              [&](Control* button) { return spokenName(*button) == focusedName(); });
+            ASSERT_NE(focused, buttons.end()) << "Tab stopped on " << focusedName().toStdString();
+            Control& button = **focused;
+            EXPECT_TRUE(reached.insert(button.name).second) << button.name << " reached twice in one round";
+            const bool box = button.kind == ControlKind::CheckBox;
+            const bool wasChecked = button.Checked;
+            press(Qt::Key_Space);
+            press(Qt::Key_Return);
+            expectedPresses.push_back(button.name + (box && !wasChecked ? " checked" : ""));
+            expectedPresses.push_back(button.name + (box && wasChecked ? " checked" : ""));
+        }
+        EXPECT_EQ(pressed, expectedPresses);
+        EXPECT_EQ(reached.size(), buttons.size());
+
+        const QString last = focusedName();
+        press(Qt::Key_Tab);
+        EXPECT_EQ(focusedName(), spokenName(*buttons.front())) << "Tab wraps around";
+        press(Qt::Key_Backtab);
+        EXPECT_EQ(focusedName(), last);
+        tp.screens.unload(screenName);
+        session.settle();
+    }
+}
+
+TEST_F(ScreenAccess, OnABoardSpaceStillThrowsWhileEnterPressesTheFocusedButton)
+{
+    tp.state.PlayerCount = 2;
+    FormWindow& window = open(screen::HumanBoard);
+    Board& board = tp.screen<Board>(screen::HumanBoard);
+    for (int stops = 0; focusedName() != "New Game"; ++stops) {
+        ASSERT_LT(stops, 10) << "Tab never reached New Game";
+        press(Qt::Key_Tab);
+    }
+    press(Qt::Key_Space);
+    EXPECT_EQ(board.ThrowCount, 1) << "Space went to the focused button, not the board";
+    EXPECT_TRUE(tp.screens.loaded(screen::HumanBoard));
+
+    advance(10000);
+    while (focusedName() != "Exit")
+        press(Qt::Key_Tab);
+    press(Qt::Key_Enter);
+    session.settle();
+    EXPECT_FALSE(tp.screens.loaded(screen::HumanBoard));
+    EXPECT_TRUE(tp.screens.loaded(screen::Title));
+    (void)window;
+}
+
+TEST_F(ScreenAccess, TheFocusedButtonWearsAFrameInItsTextColour)
+{
+    FormWindow& window = open(screen::Title);
+    Control& ok = tp.screen<Titlefrm>(screen::Title).Label5;
+    const QRect box(qRound(ok.Left / TwipsPerPixel), qRound(ok.Top / TwipsPerPixel), qRound(ok.Width / TwipsPerPixel),
+                    qRound(ok.Height / TwipsPerPixel));
+    const QColor text(ok.ForeColor.r, ok.ForeColor.g, ok.ForeColor.b);
+    // Along the top and bottom edges just inside the border, where the caption never reaches.
+    auto framePixels = [&] {
+        const QImage drawn = window.grab().toImage();
+        int count = 0;
+        for (int x = box.left() + 2; x < box.right() - 2; ++x)
+            for (int y : {box.top() + 3, box.bottom() - 3})
+                count += drawn.pixelColor(x, y) == text;
+        return count;
+    };
+    const int unfocused = framePixels();
+    while (focusedName() != "OK")
+        press(Qt::Key_Tab);
+    const int focused = framePixels();
+    EXPECT_EQ(unfocused, 0);
+    EXPECT_GT(focused, box.width() / 2) << "a dotted frame covers about half of each edge";
+}
+
+TEST_F(ScreenAccess, EveryControlAPlayerCanReachHasAReadableName)
+{
+    tp.state.PlayerCount = 2;
+    for (const char* screenName : {screen::Title, screen::Options, screen::HumanBoard, screen::ComputerBoard}) {
+        SCOPED_TRACE(screenName);
+        FormWindow& window = open(screenName);
+        std::set<QString> controlNames;
+        for (const Control* control : window.form()->drawingOrder())
+            controlNames.insert(QString::fromStdString(control->name));
+
+        QAccessibleInterface* windowNode = QAccessible::queryAccessibleInterface(&window);
+        ASSERT_NE(windowNode, nullptr);
+        EXPECT_FALSE(windowNode->text(QAccessible::Name).trimmed().isEmpty());
+        int visible = 0;
+        for (int i = 0; i < windowNode->childCount(); ++i) {
+            QAccessibleInterface* child = windowNode->child(i);
+            if (child->state().invisible)
+                continue;
+            ++visible;
+            const QString name = child->text(QAccessible::Name);
+            EXPECT_FALSE(name.trimmed().isEmpty()) << "a control without a name";
+            EXPECT_FALSE(controlNames.contains(name)) << name.toStdString();
+        }
+        EXPECT_GT(visible, 3);
+        tp.screens.unload(screenName);
+        session.settle();
+    }
+}
+
+TEST_F(ScreenAccess, ButtonsAndCheckBoxesAreAnnouncedAsSuchAndCanBePressed)
+{
+    FormWindow& title = open(screen::Title);
+    QAccessibleInterface* ok = accessibleNamed(title, "OK");
+    ASSERT_NE(ok, nullptr);
+    EXPECT_EQ(ok->role(), QAccessible::Button);
+    EXPECT_TRUE(ok->state().focusable);
+    QAccessibleInterface* notice = accessibleNamed(title, "Brinemark \u00A9");
+    ASSERT_NE(notice, nullptr);
+    EXPECT_EQ(notice->role(), QAccessible::StaticText) << "the notice has nothing to press";
+    EXPECT_TRUE(notice->actionInterface() == nullptr ||
+                !notice->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+
+    ASSERT_NE(ok->actionInterface(), nullptr);
+    ok->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_TRUE(tp.screens.loaded(screen::Options));
+    EXPECT_FALSE(tp.screens.loaded(screen::Title));
+
+    FormWindow& options = windowOf(screen::Options);
+    Control& sound = tp.screen<Startplay2>(screen::Options).Check1;
+    QAccessibleInterface* box = accessibleNamed(options, "Play Sound");
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->role(), QAccessible::CheckBox);
+    EXPECT_TRUE(box->state().checked);
+    box->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+    EXPECT_FALSE(sound.Checked);
+    EXPECT_FALSE(box->state().checked);
+}
+
+TEST_F(ScreenAccess, DiceScoresAndBannersReportWhatTheyShowAsTheGameGoesOn)
+{
+    tp.state.PlayerCount = 2;
+    FormWindow& window = open(screen::HumanBoard);
+    auto named = [&](const QString& prefix) {
+        QAccessibleInterface* node = accessibleNamed(window, prefix);
+        return node ? node->text(QAccessible::Name) : QString("nothing named " + prefix);
+    };
+    EXPECT_EQ(named("Die 3:"), "Die 3: not thrown, at home");
+    EXPECT_EQ(named("Orange"), "Orange: 0");
+    EXPECT_EQ(named("ORANGE"), "ORANGE TO PLAY");
+
+    tp.random.scriptThrow({3, 6, 5, 4, 2});
+    press(Qt::Key_Space);
+    advance(10000);
+    EXPECT_EQ(named("Die 3:"), "Die 3: 5, at home");
+    EXPECT_EQ(named("THROW"), "THROW 1");
+
+    for (Qt::Key key : {Qt::Key_2, Qt::Key_S, Qt::Key_3, Qt::Key_C, Qt::Key_4, Qt::Key_M})
+        press(key);
+    advance(1000);
+    EXPECT_EQ(named("Die 3:"), "Die 3: 5, on CAPTAIN");
+    EXPECT_EQ(named("Die 2:"), "Die 2: 6, on SHIP");
+    for (Qt::Key key : {Qt::Key_1, Qt::Key_R, Qt::Key_5, Qt::Key_G})
+        press(key);
+    advance(1000);
+    EXPECT_EQ(named("Orange"), "Orange: 5");
+    advance(10000);
+    EXPECT_EQ(named("MAGENTA"), "MAGENTA TO PLAY");
+}
+
+}  // namespace
+}  // namespace brinemark
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QApplication::setApplicationName("Brinemark");
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

@@ -1,15 +1,17 @@
 // One tick of the rolling dice on the board, as the program runs it 200 times a second: the
-// faces change, the window's widgets catch up, and the window is drawn.
-// Runs offscreen unless QT_QPA_PLATFORM says otherwise.
+// faces change, the window's widgets catch up, and what changed is drawn. The whole window drawn
+// each tick is kept for comparison. Runs offscreen unless QT_QPA_PLATFORM says otherwise.
 
 #include <filesystem>
 
 #include <QApplication>
 #include <QImage>
+#include <QPaintEvent>
 #include <QPainter>
 
 #include <benchmark/benchmark.h>
 
+#include "bench_support.h"
 #include "form_window.h"
 #include "global_state.h"
 #include "qt_services.h"
@@ -31,6 +33,8 @@ struct BoardOnScreen {
         board.load();
         window.sync();
         window.show();
+        // The window is painted only once the platform has exposed it.
+        QCoreApplication::processEvents();
     }
 
     // A fresh game and a first throw, run on to where the faces change every 5 ms.
@@ -61,6 +65,44 @@ struct BoardOnScreen {
     FormWindow window{board, {}};
 };
 
+// Counts the widgets painted and the pixels they cover.
+class PaintCounter final : public QObject {
+public:
+    PaintCounter() { QCoreApplication::instance()->installEventFilter(this); }
+    ~PaintCounter() override { QCoreApplication::instance()->removeEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            ++widgets;
+            for (const QRect& area : static_cast<QPaintEvent*>(event)->region())
+                pixels += static_cast<double>(area.width()) * area.height();
+        }
+        return false;
+    }
+    double widgets = 0, pixels = 0;
+};
+
+// The engine's tick and the widgets brought up to date, one function for instruction counts.
+[[gnu::noinline]] void tickAndSync(BoardOnScreen& screen)
+{
+    screen.clock.advance(5);
+    screen.window.sync();
+}
+
+// As the program's event loop does next: the window's pending update request paints what the
+// tick changed into the backing store and flushes it.
+[[gnu::noinline]] void paintChanges(FormWindow& window)
+{
+    QEvent request(QEvent::UpdateRequest);
+    QCoreApplication::sendEvent(&window, &request);
+}
+
+[[gnu::noinline]] void paintWholeWindow(FormWindow& window, QImage& frame)
+{
+    window.render(&frame);
+    benchmark::DoNotOptimize(frame.constBits());
+}
+
 // Ticks with the dice rolling; a roll that has ended is thrown again, untimed.
 template <typename AfterTick>
 void rollingTicks(benchmark::State& run, BoardOnScreen& screen, AfterTick afterTick)
@@ -79,25 +121,31 @@ void rollingTicks(benchmark::State& run, BoardOnScreen& screen, AfterTick afterT
                 return;
             }
         }
-        screen.clock.advance(5);
-        screen.window.sync();
+        tickAndSync(screen);
         afterTick();
     }
 }
 
-// The whole window drawn after every tick.
+// What the program does each tick: the changed dice are painted, nothing else.
 void rollingTick(benchmark::State& run)
+{
+    BoardOnScreen screen;
+    paintChanges(screen.window);
+    PaintCounter painted;
+    rollingTicks(run, screen, [&] { paintChanges(screen.window); });
+    run.counters["widgets"] = benchmark::Counter(painted.widgets, benchmark::Counter::kAvgIterations);
+    run.counters["pixels"] = benchmark::Counter(painted.pixels, benchmark::Counter::kAvgIterations);
+}
+
+// For comparison: the whole window drawn after every tick.
+void rollingTickDrawingWholeWindow(benchmark::State& run)
 {
     BoardOnScreen screen;
     const qreal ratio = screen.window.devicePixelRatio();
     QImage frame(screen.window.size() * ratio, QImage::Format_ARGB32_Premultiplied);
     frame.setDevicePixelRatio(ratio);
-    rollingTicks(run, screen, [&] {
-        screen.window.render(&frame);
-        benchmark::DoNotOptimize(frame.constBits());
-    });
+    rollingTicks(run, screen, [&] { paintWholeWindow(screen.window, frame); });
 }
-BENCHMARK(rollingTick)->Unit(benchmark::kMicrosecond);
 
 // The desktop layer's own share: the tick and bringing the widgets up to date, without drawing.
 void rollingTickWithoutDrawing(benchmark::State& run)
@@ -105,7 +153,6 @@ void rollingTickWithoutDrawing(benchmark::State& run)
     BoardOnScreen screen;
     rollingTicks(run, screen, [] {});
 }
-BENCHMARK(rollingTickWithoutDrawing)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
@@ -114,6 +161,10 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    using brinemark::bench::registerBenchmark;
+    registerBenchmark("rollingTick", rollingTick)->Unit(benchmark::kMicrosecond);
+    registerBenchmark("rollingTickWithoutDrawing", rollingTickWithoutDrawing)->Unit(benchmark::kMicrosecond);
+    registerBenchmark("rollingTickDrawingWholeWindow", rollingTickDrawingWholeWindow)->Unit(benchmark::kMicrosecond);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;

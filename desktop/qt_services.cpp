@@ -2,17 +2,20 @@
 
 #include <chrono>
 
+#include <QCoreApplication>
 #include <QCursor>
 #include <QDesktopServices>
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QImageReader>
+#include <QLibrary>
 #include <QScreen>
-#include <QSoundEffect>
+#include <QStringList>
 #include <QUrl>
 
 #include "paths.h"
+#include "sound_output.h"
 
 namespace brinemark {
 
@@ -48,43 +51,38 @@ QtSoundPlayer::QtSoundPlayer(std::filesystem::path workingDirectory) : workingDi
 {
 }
 
-QtSoundPlayer::~QtSoundPlayer()
-{
-    if (playing_)
-        discard(playing_);
-}
+QtSoundPlayer::~QtSoundPlayer() = default;
 
 bool QtSoundPlayer::play(const std::string& name)
 {
-    if (playing_)
-        discard(playing_);
     const auto file = findFile(workingDirectory_, name);
     if (!file || !looksLikeWave(*file))
         return false;
-
-    auto* effect = new QSoundEffect(this);
-    playing_ = effect;
-    connect(effect, &QSoundEffect::playingChanged, this, [this, effect] {
-        if (!effect->isPlaying())
-            discard(effect);
-    });
-    connect(effect, &QSoundEffect::statusChanged, this, [this, effect] {
-        if (effect->status() == QSoundEffect::Error)
-            discard(effect);
-    });
-    effect->setSource(QUrl::fromLocalFile(toQString(std::filesystem::absolute(*file))));
-    effect->play();
+    SoundOutput* sound = output();
+    if (!sound)
+        return false;
+    sound->play(toQString(std::filesystem::absolute(*file)));
     return true;
 }
 
-void QtSoundPlayer::discard(QSoundEffect* effect)
+SoundOutput* QtSoundPlayer::output()
 {
-    if (playing_ == effect)
-        playing_ = nullptr;
-    // It signals from its destructor, and may be calling us now.
-    effect->disconnect(this);
-    effect->stop();
-    effect->deleteLater();
+    if (loadTried_)
+        return output_.get();
+    loadTried_ = true;
+    // Beside the program in the build tree, in its library folder once installed, and where
+    // the build put it for the test programs in the build tree's subfolders.
+    const QString programFolder = QCoreApplication::applicationDirPath();
+    const QStringList candidates{programFolder + "/" BRINEMARK_SOUND_MODULE_NAME,
+                                 programFolder + "/" BRINEMARK_SOUND_MODULE_FROM_PROGRAM, BRINEMARK_SOUND_MODULE_BUILT};
+    for (const QString& candidate : candidates) {
+        QLibrary module(candidate);
+        if (auto create = reinterpret_cast<SoundOutput* (*)()>(module.resolve("brinemark_create_sound_output"))) {
+            output_.reset(create());
+            break;
+        }
+    }
+    return output_.get();
 }
 
 QtPictureLoader::QtPictureLoader(std::filesystem::path workingDirectory)

@@ -1,21 +1,18 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 #include <random>
-
-#include <QObject>
-#include <QPointer>
 
 #include "platform.h"
 
-class QSoundEffect;
-
 namespace brinemark {
 
-// Plays WAV files through QSoundEffect. One QSoundEffect plays once and is deleted when it
-// stops: a reused one goes silent after a few plays.
-class QtSoundPlayer final : public QObject, public SoundPlayer {
-    Q_OBJECT
+class SoundOutput;
+
+// Plays WAV files through the sound module, which is loaded with the first sound: until then
+// the program carries none of the audio libraries.
+class QtSoundPlayer final : public SoundPlayer {
 public:
     explicit QtSoundPlayer(std::filesystem::path workingDirectory);
     ~QtSoundPlayer() override;
@@ -23,10 +20,11 @@ public:
     bool play(const std::string& name) override;
 
 private:
-    void discard(QSoundEffect* effect);
+    SoundOutput* output();
 
     std::filesystem::path workingDirectory_;
-    QPointer<QSoundEffect> playing_;
+    std::unique_ptr<SoundOutput> output_;
+    bool loadTried_ = false;
 };
 
 class QtPictureLoader final : public PictureLoader {

@@ -1,6 +1,7 @@
 #include "qt_services.h"
 
 #include <chrono>
+#include <optional>
 
 #include <QCoreApplication>
 #include <QCursor>
@@ -32,6 +33,25 @@ bool looksLikeWave(const std::filesystem::path& file)
         return false;
     const QByteArray header = wave.read(12);
     return header.size() == 12 && header.startsWith("RIFF") && header.mid(8, 4) == "WAVE";
+}
+
+// The density a JPEG's JFIF header states, in dots per metre as Qt's JPEG reader works it out
+// (0 when it states no unit); nothing when there is no such header. Reading it spares a decode.
+std::optional<int> jfifDotsPerMeter(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    // Start of image, APP0, its length, "JFIF\0", version, unit, horizontal density.
+    const QByteArray head = file.read(16);
+    if (head.size() < 16 || !head.startsWith("\xFF\xD8\xFF\xE0") || head.mid(6, 5) != QByteArray("JFIF\0", 5))
+        return std::nullopt;
+    const int density = (static_cast<unsigned char>(head[14]) << 8) | static_cast<unsigned char>(head[15]);
+    switch (head[13]) {
+    case 1: return static_cast<int>(100.0 * density / 2.54);  // dots per inch
+    case 2: return 100 * density;                             // dots per centimetre
+    default: return 0;
+    }
 }
 
 // The size a picture is meant to be shown at, in logical pixels: a picture saved at 192 dpi is
@@ -100,12 +120,16 @@ std::optional<Picture> QtPictureLoader::load(const std::string& name)
     const QSize pixels = reader.size();
     if (!reader.canRead() || pixels.isEmpty())
         return std::nullopt;
-    // The density comes only with a decoded image; a tiny one is enough to carry it.
-    reader.setScaledSize(QSize(1, 1));
-    const QImage sample = reader.read();
-    if (sample.isNull())
-        return std::nullopt;
-    const QSizeF size = logicalSize(pixels, sample.dotsPerMeterX());
+    std::optional<int> dotsPerMeter = jfifDotsPerMeter(path);
+    if (!dotsPerMeter) {
+        // Other formats give their density only with a decoded image; a tiny one carries it.
+        reader.setScaledSize(QSize(1, 1));
+        const QImage sample = reader.read();
+        if (sample.isNull())
+            return std::nullopt;
+        dotsPerMeter = sample.dotsPerMeterX();
+    }
+    const QSizeF size = logicalSize(pixels, *dotsPerMeter);
     return Picture{path.toStdString(), static_cast<float>(size.width() * TwipsPerPixel),
                    static_cast<float>(size.height() * TwipsPerPixel)};
 }

@@ -229,6 +229,9 @@ def main():
     parser.add_argument("--runs", type=int, default=5)
     parser.add_argument("--idle", type=float, default=10.0)
     args = parser.parse_args()
+    # Ended from outside, it still takes its display and programs with it.
+    signal.signal(signal.SIGTERM, lambda *_: sys.exit(1))
+    signal.signal(signal.SIGINT, lambda *_: sys.exit(1))
     with tempfile.TemporaryDirectory(prefix="brinemark-startup-") as root:
         display = Display(root)
         try:

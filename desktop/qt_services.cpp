@@ -91,10 +91,13 @@ SoundOutput* QtSoundPlayer::output()
         return output_.get();
     loadTried_ = true;
     // Beside the program in the build tree, in its library folder once installed, and where
-    // the build put it for the test programs in the build tree's subfolders.
+    // the build put it for the test programs in the build tree's subfolders. An installed program
+    // never loads code from the build tree.
     const QString programFolder = QCoreApplication::applicationDirPath();
-    const QStringList candidates{programFolder + "/" BRINEMARK_SOUND_MODULE_NAME,
-                                 programFolder + "/" BRINEMARK_SOUND_MODULE_FROM_PROGRAM, BRINEMARK_SOUND_MODULE_BUILT};
+    QStringList candidates{programFolder + "/" BRINEMARK_SOUND_MODULE_NAME,
+                           programFolder + "/" BRINEMARK_SOUND_MODULE_FROM_PROGRAM};
+    if (programFolder.startsWith(QStringLiteral(BRINEMARK_BUILD_TREE "/")))
+        candidates.append(BRINEMARK_SOUND_MODULE_BUILT);
     for (const QString& candidate : candidates) {
         QLibrary module(candidate);
         if (auto create = reinterpret_cast<SoundOutput* (*)()>(module.resolve("brinemark_create_sound_output"))) {

@@ -1,13 +1,7 @@
-#include <filesystem>
-
 #include <QApplication>
-#include <QFont>
 
 #include "all_screens.h"
-#include "desktop_session.h"
-#include "qt_clock.h"
-#include "qt_services.h"
-#include "screen_registry.h"
+#include "game_runtime.h"
 
 using namespace brinemark;
 
@@ -17,30 +11,10 @@ int main(int argc, char* argv[])
     app.setApplicationName("Brinemark");
     // The screens close and open windows as they go; only the program's own Exit ends it.
     app.setQuitOnLastWindowClosed(false);
-    // Arial finds Liberation Sans through fontconfig; Tahoma needs telling.
-    QFont::insertSubstitutions("Tahoma", {"Liberation Sans", "DejaVu Sans"});
+    GameRuntime::substituteFonts();
 
-    const std::filesystem::path workingDirectory = std::filesystem::current_path();
-    QtClock clock;
-    GlobalState state;
-    ScreenRegistry screens;
-    QtSoundPlayer sound(workingDirectory);
-    QtPictureLoader pictures(workingDirectory);
-    QtRandom random;
-    QtDisplay display;
-    QtDesktopHandler desktop;
-    Platform platform{clock, screens, sound, pictures, random, display, desktop, workingDirectory};
-
-    DesktopSession session(screens);
-    clock.setAfterTick([&session] { session.settle(); });
-
-    defineScreens(platform, state);
-    startProgram(platform, state);
-    session.settle();
-    const int status = QApplication::exec();
-
-    clock.setAfterTick({});
-    screens.unloadAll();
-    screens.collect();
-    return status;
+    GameRuntime game;
+    startProgram(game.platform(), game.state());
+    game.session().settle();
+    return QApplication::exec();
 }

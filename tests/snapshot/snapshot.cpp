@@ -18,11 +18,8 @@
 #include <QLabel>
 #include <QTimer>
 
-#include "all_screens.h"
-#include "desktop_session.h"
-#include "qt_clock.h"
-#include "qt_services.h"
-#include "screen_registry.h"
+#include "form_window.h"
+#include "game_runtime.h"
 
 using namespace brinemark;
 
@@ -112,23 +109,11 @@ int main(int argc, char* argv[])
 
     QApplication app(argc, argv);
     app.setQuitOnLastWindowClosed(false);
-    // As the program does: Tahoma has no metric-compatible stand-in of its own.
-    QFont::insertSubstitutions("Tahoma", {"Liberation Sans", "DejaVu Sans"});
+    GameRuntime::substituteFonts();
 
-    const std::filesystem::path workingDirectory = std::filesystem::current_path();
-    QtClock clock;
-    GlobalState state;
-    ScreenRegistry screens;
-    QtSoundPlayer sound(workingDirectory);
-    QtPictureLoader pictures(workingDirectory);
-    QtRandom random;
-    QtDisplay display;
-    QtDesktopHandler desktop;
-    Platform platform{clock, screens, sound, pictures, random, display, desktop, workingDirectory};
-
-    DesktopSession session(screens);
-    clock.setAfterTick([&session] { session.settle(); });
-    defineScreens(platform, state);
+    GameRuntime game;
+    ScreenRegistry& screens = game.screens();
+    DesktopSession& session = game.session();
     if (!screens.defined(options.screen)) {
         std::cerr << "no screen named " << options.screen << "\n";
         return 2;
@@ -161,9 +146,5 @@ int main(int argc, char* argv[])
         std::cerr << options.screen << " closed before its picture was taken\n";
         status = 2;
     }
-
-    clock.setAfterTick({});
-    screens.unloadAll();
-    screens.collect();
     return status;
 }

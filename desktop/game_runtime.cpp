@@ -1,0 +1,33 @@
+#include "game_runtime.h"
+
+#include <QFont>
+
+#include "all_screens.h"
+
+namespace brinemark {
+
+GameRuntime::GameRuntime()
+    : workingDirectory_(std::filesystem::current_path()),
+      sound_(workingDirectory_),
+      pictures_(workingDirectory_),
+      platform_{clock_, screens_, sound_, pictures_, random_, display_, desktop_, workingDirectory_},
+      session_(screens_)
+{
+    clock_.setAfterTick([this] { session_.settle(); });
+    defineScreens(platform_, state_);
+}
+
+GameRuntime::~GameRuntime()
+{
+    clock_.setAfterTick({});
+    screens_.unloadAll();
+    screens_.collect();
+}
+
+void GameRuntime::substituteFonts()
+{
+    // Arial finds Liberation Sans through fontconfig; Tahoma needs telling.
+    QFont::insertSubstitutions("Tahoma", {"Liberation Sans", "DejaVu Sans"});
+}
+
+}  // namespace brinemark

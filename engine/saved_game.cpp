@@ -77,8 +77,8 @@ std::optional<bool> parseEqualsOne(std::string_view text)
         negative = text.front() == '-';
         text.remove_prefix(1);
     }
-    bool digits = false, dot = false, wholeIsOne = true, fractionIsZero = true;
-    std::string whole;
+    bool digits = false, dot = false, fractionIsZero = true;
+    std::string whole;  // the whole part without leading zeros
     for (char c : text) {
         if (c == '.' && !dot) {
             dot = true;
@@ -94,8 +94,7 @@ std::optional<bool> parseEqualsOne(std::string_view text)
     }
     if (!digits)
         return std::nullopt;
-    wholeIsOne = whole == "1";
-    return !negative && wholeIsOne && fractionIsZero;
+    return !negative && whole == "1" && fractionIsZero;
 }
 
 bool inGameRange(const SavedGame& g)

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "board_fixture.h"
+#include "expect_rect.h"
 
 namespace brinemark::testing {
 namespace {
@@ -10,18 +11,6 @@ using ::testing::ElementsAre;
 using ::testing::Each;
 
 class BoardTest : public BoardFixture {};
-
-struct Rect {
-    float left, top, width, height;
-};
-
-void expectRect(const Control& control, Rect r)
-{
-    EXPECT_EQ(control.Left, r.left) << control.name;
-    EXPECT_EQ(control.Top, r.top) << control.name;
-    EXPECT_EQ(control.Width, r.width) << control.name;
-    EXPECT_EQ(control.Height, r.height) << control.name;
-}
 
 TEST_F(BoardTest, OpensWithTheDesignLayoutFittedAndCentred)
 {
@@ -214,13 +203,7 @@ TEST_F(BoardTest, TheFourSecondWaitRefusesEveryButtonAndThenStartsTheNextSeat)
 
 TEST_F(BoardTest, AResumedBoardShowsTheSavedSeatAndRound)
 {
-    GlobalState saved;
-    saved.PlayerCount = 4;
-    saved.CurrentPlayer = 2;
-    saved.Round = 3;
-    saved.SoundOn = 1;
-    saved.SavedTotals = {14, 9, 0, 21};
-    Board& b = resume(saved);
+    Board& b = resume(4, 2, 3, {14, 9, 0, 21});
     const Rgb yellow = rgb(255, 255, 0);
     EXPECT_EQ(b.Label1.Caption, "YELLOW TO PLAY");
     EXPECT_EQ(b.Label1.ForeColor, yellow);
@@ -242,13 +225,7 @@ TEST_F(BoardTest, AResumedBoardShowsTheSavedSeatAndRound)
 
 TEST_F(BoardTest, NewGameResetsTheBoardToOrangeInRoundOneWithABell)
 {
-    GlobalState saved;
-    saved.PlayerCount = 3;
-    saved.CurrentPlayer = 1;
-    saved.Round = 4;
-    saved.SoundOn = 1;
-    saved.SavedTotals = {10, 12, 7, 0};
-    Board& b = resume(saved);
+    Board& b = resume(3, 1, 4, {10, 12, 7, 0});
     throwAndSettle({6, 5, 4, 3, 3});
     tp.takeSounds();
     clickNewGame();

@@ -244,14 +244,7 @@ TEST_F(ComputerTest, FlightsMoveInAStraightLineAndEndExactlyOnTheSymbol)
 
 TEST_F(ComputerTest, AResumedComputerTurnThrowsAfterOneSecondAndWaitsForTheFifthFace)
 {
-    GlobalState saved;
-    saved.PlayerCount = 2;
-    saved.CurrentPlayer = 1;
-    saved.Round = 2;
-    saved.ComputerOpponent = 1;
-    saved.SoundOn = 1;
-    saved.SavedTotals = {7, 9, 0, 0};
-    resume(saved, screen::ComputerBoard);
+    resume(2, 1, 2, {7, 9, 0, 0}, screen::ComputerBoard);
     ShipComputer& c = computer();
     EXPECT_EQ(c.Label1.Caption, "MAGENTA TO PLAY");
     EXPECT_EQ(c.Label4[0]->BackColor, rgb(255, 0, 255));

@@ -10,6 +10,7 @@
 #include "options_screen.h"
 #include "rules_pages.h"
 #include "screen_names.h"
+#include "expect_rect.h"
 #include "test_platform.h"
 
 namespace brinemark::testing {
@@ -21,18 +22,6 @@ using ::testing::IsEmpty;
 using ::testing::UnorderedElementsAreArray;
 
 constexpr Rgb Yellow = rgb(255, 255, 0);
-
-struct Rect {
-    float left, top, width, height;
-};
-
-void expectRect(const Control& control, Rect r)
-{
-    EXPECT_EQ(control.Left, r.left) << control.name;
-    EXPECT_EQ(control.Top, r.top) << control.name;
-    EXPECT_EQ(control.Width, r.width) << control.name;
-    EXPECT_EQ(control.Height, r.height) << control.name;
-}
 
 // The draws that make a demonstration throw: for each die, the faces of its repeats in order
 // (none: the die draws a repeat count of 0).

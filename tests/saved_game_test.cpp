@@ -81,12 +81,7 @@ TEST_F(SavedGameTest, ExitSavesTheStartOfTheTurnAndTheScoreBoxesAsShown)
 TEST_F(SavedGameTest, AFinishedGameIsNotSavedEvenAfterNewGame)
 {
     writeBytes(savedFile(), ExampleFile);
-    GlobalState saved;
-    saved.PlayerCount = 2;
-    saved.CurrentPlayer = 1;
-    saved.Round = 4;
-    saved.SoundOn = 1;
-    resume(saved);
+    resume(2, 1, 4);
     for (int n = 0; n < 3; ++n)
         throwAndSettle({1, 1, 2, 2, 3});
     tp.advance(4000);

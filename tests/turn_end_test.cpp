@@ -35,13 +35,7 @@ protected:
     // The last turn of round 4 has just been played by the last seat with the given totals.
     void endGameWithTotals(int seats, std::array<std::int16_t, 4> before)
     {
-        GlobalState saved;
-        saved.PlayerCount = static_cast<std::int16_t>(seats);
-        saved.CurrentPlayer = static_cast<std::int16_t>(seats - 1);
-        saved.Round = 4;
-        saved.SoundOn = 1;
-        saved.SavedTotals = before;
-        resume(saved);
+        resume(seats, seats - 1, 4, before);
         scorelessTurn();
         waitForNextTurn();
     }

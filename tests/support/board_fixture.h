@@ -21,6 +21,19 @@ protected:
         board = static_cast<Board*>(&tp.screens.show(name));
         return *board;
     }
+    // Opens the board on a saved position, with sound on, as "Restart Previous Game" does.
+    Board& resume(int seats, int seat, int round, std::array<std::int16_t, 4> totals = {},
+                  const char* name = screen::HumanBoard)
+    {
+        GlobalState saved;
+        saved.PlayerCount = static_cast<std::int16_t>(seats);
+        saved.CurrentPlayer = static_cast<std::int16_t>(seat);
+        saved.Round = static_cast<std::int16_t>(round);
+        saved.ComputerOpponent = name == std::string(screen::ComputerBoard) ? 1 : 0;
+        saved.SoundOn = 1;
+        saved.SavedTotals = totals;
+        return resume(saved, name);
+    }
     Board& resume(GlobalState saved, const char* name = screen::HumanBoard)
     {
         tp.state = saved;

@@ -2,6 +2,7 @@
 an Xvfb display of their own, and screenshots read as RGB pixels."""
 
 import os
+import random
 import signal
 import subprocess
 import sys
@@ -58,17 +59,26 @@ class Session:
         return subprocess.run(args, timeout=timeout, capture_output=True, text=True, **kwargs)
 
     def start_xvfb(self, size="1024x768x24"):
-        """An Xvfb on a free display number of its own choosing; returns ":N"."""
-        read_end, write_end = os.pipe()
-        self.start(["Xvfb", "-displayfd", str(write_end), "-screen", "0", size, "-nolisten", "tcp"],
-                   pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        os.close(write_end)
-        with os.fdopen(read_end) as announcement:
-            number = announcement.readline().strip()
-        check(number.isdigit(), "Xvfb did not start")
-        display = ":" + number
-        self.env["DISPLAY"] = display
-        return display
+        """An Xvfb on a display of its own; returns ":N". The number is drawn from a wide range, not
+        the lowest free one: a server that has just ended may still be removing its socket, and
+        would take the socket of a new server on the same number with it."""
+        for _ in range(20):
+            number = random.randrange(100, 30000)
+            if os.path.exists("/tmp/.X%d-lock" % number):
+                continue
+            read_end, write_end = os.pipe()
+            server = self.start(["Xvfb", ":%d" % number, "-displayfd", str(write_end), "-screen", "0", size,
+                                 "-nolisten", "tcp"],
+                                pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            os.close(write_end)
+            with os.fdopen(read_end) as announcement:
+                ready = announcement.readline().strip()
+            if ready == str(number) and server.poll() is None:
+                display = ":%d" % number
+                self.env["DISPLAY"] = display
+                return display
+            stop(server)
+        raise Failure("Xvfb did not start")
 
 
 def stop(child, grace=3.0):

@@ -1,6 +1,7 @@
 """What the end-to-end tests share: scratch folders, child processes that are always ended,
 an Xvfb display of their own, and screenshots read as RGB pixels."""
 
+import fcntl
 import os
 import random
 import signal
@@ -59,26 +60,38 @@ class Session:
         return subprocess.run(args, timeout=timeout, capture_output=True, text=True, **kwargs)
 
     def start_xvfb(self, size="1024x768x24"):
-        """An Xvfb on a display of its own; returns ":N". The number is drawn from a wide range, not
-        the lowest free one: a server that has just ended may still be removing its socket, and
-        would take the socket of a new server on the same number with it."""
-        for _ in range(20):
-            number = random.randrange(100, 30000)
-            if os.path.exists("/tmp/.X%d-lock" % number):
-                continue
-            read_end, write_end = os.pipe()
-            server = self.start(["Xvfb", ":%d" % number, "-displayfd", str(write_end), "-screen", "0", size,
-                                 "-nolisten", "tcp"],
-                                pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-            os.close(write_end)
-            with os.fdopen(read_end) as announcement:
-                ready = announcement.readline().strip()
-            if ready == str(number) and server.poll() is None:
+        """An Xvfb on a display of its own that has answered a first client; returns ":N".
+
+        The number is drawn from a wide range, not the lowest free one: a server that has just
+        ended may still be removing its socket. Servers start one at a time, up to their first
+        client: two servers starting together race on their compiled keyboard map, and the loser
+        refuses every client."""
+        with open(os.path.join(tempfile.gettempdir(), "brinemark-xvfb-start.lock"), "w") as lock:
+            fcntl.flock(lock, fcntl.LOCK_EX)
+            for _ in range(20):
+                number = random.randrange(100, 30000)
+                if os.path.exists("/tmp/.X%d-lock" % number):
+                    continue
+                read_end, write_end = os.pipe()
+                server = self.start(["Xvfb", ":%d" % number, "-displayfd", str(write_end), "-screen", "0", size,
+                                     "-nolisten", "tcp"],
+                                    pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+                os.close(write_end)
+                with os.fdopen(read_end) as announcement:
+                    ready = announcement.readline().strip()
                 display = ":%d" % number
-                self.env["DISPLAY"] = display
-                return display
-            stop(server)
+                if ready == str(number) and server.poll() is None and self._answers(display):
+                    self.env["DISPLAY"] = display
+                    return display
+                stop(server)
         raise Failure("Xvfb did not start")
+
+    def _answers(self, display):
+        try:
+            return subprocess.run(["xdpyinfo", "-display", display], env=self.env, stdout=subprocess.DEVNULL,
+                                  stderr=subprocess.DEVNULL, timeout=10).returncode == 0
+        except subprocess.TimeoutExpired:
+            return False
 
 
 def stop(child, grace=3.0):

@@ -97,8 +97,7 @@ def test():
         session.start_xvfb("%dx%dx24" % (SCREEN_W, SCREEN_H))
         env = dict(session.env, QT_QPA_PLATFORM="xcb")
         log = open(os.path.join(session.root, "program.log"), "w")
-        game = session.start([program], cwd=scratch_working_directory(session, build_tree), env=env,
-                             stdout=log, stderr=subprocess.STDOUT)
+        game = session.start_program([program], log, cwd=scratch_working_directory(session, build_tree), env=env)
 
         try:
             title, (left, top, _, _) = wait_for("the title screen", lambda: one_window(session, " "))

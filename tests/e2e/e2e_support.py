@@ -55,6 +55,29 @@ class Session:
         self._children.append(child)
         return child
 
+    def start_program(self, args, log, **kwargs):
+        """Starts a program of this session's display, its output in the open file log. On a
+        loaded machine a program now and then fails to reach a display that answers every other
+        client; such a start is made again, at most twice, and said so in the log."""
+        for attempt in range(3):
+            written = os.path.getsize(log.name)
+            child = self.start(args, stdout=log, stderr=subprocess.STDOUT, **kwargs)
+            deadline = time.monotonic() + 10
+            while child.poll() is None and time.monotonic() < deadline:
+                found = self.run(["xdotool", "search", "--pid", str(child.pid)], timeout=10).stdout.split()
+                if found:
+                    return child
+                time.sleep(0.1)
+            if child.poll() is None:
+                return child
+            with open(log.name) as output:
+                output.seek(written)
+                if "could not connect to display" not in output.read():
+                    return child
+            log.write("-- the program could not reach the display; starting it again\n")
+            log.flush()
+        return child
+
     def run(self, args, timeout=30, **kwargs):
         kwargs.setdefault("env", self.env)
         return subprocess.run(args, timeout=timeout, capture_output=True, text=True, **kwargs)

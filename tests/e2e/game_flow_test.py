@@ -47,8 +47,8 @@ class Game:
         session.start_xvfb("%dx%dx24" % (SCREEN_W, SCREEN_H))
         self.folder = scratch_working_directory(session, build_tree)
         self.log = open(os.path.join(session.root, "program.log"), "w")
-        self.process = session.start([program], cwd=self.folder, env=dict(session.env, QT_QPA_PLATFORM="xcb"),
-                                     stdout=self.log, stderr=subprocess.STDOUT)
+        self.process = session.start_program([program], self.log, cwd=self.folder,
+                                             env=dict(session.env, QT_QPA_PLATFORM="xcb"))
         self.title_window = None
 
     def shot(self):

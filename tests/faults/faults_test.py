@@ -98,7 +98,7 @@ def throw_and_see_faces(session, game, origin):
 
 def start_game(session, program, folder, env, wrapper=()):
     log = open(os.path.join(session.root, "program.log"), "w")
-    game = session.start([*wrapper, program], cwd=folder, env=env, stdout=log, stderr=subprocess.STDOUT)
+    game = session.start_program([*wrapper, program], log, cwd=folder, env=env)
     return game, log
 
 

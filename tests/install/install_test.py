@@ -149,7 +149,7 @@ def title_painted(session, origin):
 def start_launcher(session, launcher, elsewhere, log):
     env = dict(session.env, QT_QPA_PLATFORM="xcb")
     env.pop("XDG_DATA_HOME", None)
-    return session.start([launcher], cwd=elsewhere, env=env, stdout=log, stderr=subprocess.STDOUT)
+    return session.start_program([launcher], log, cwd=elsewhere, env=env)
 
 
 def check_game_folder(game_folder, prefix):

@@ -122,6 +122,7 @@ Board::Board(Platform& platform, GlobalState& state, std::string screenName, flo
     for (int i = 0; i < 5; ++i) {
         Control& home = addLabel(indexedName("Label7", i), 5280 + 1200.0f * i, diceTop, 975, 975);
         home.Border = true;
+        home.Description = "Home of die " + std::to_string(i + 1);
         Label7[i] = &home;
     }
     for (int i = 0; i < 5; ++i) {

@@ -76,8 +76,6 @@ void Board::describe()
     }
     for (int seat = 0; seat < 4; ++seat)
         Label5[seat]->Description = std::string(seatNames[seat]) + ": " + Label5[seat]->Caption;
-    for (int i = 0; i < 5; ++i)
-        Label7[i]->Description = "Home of die " + std::to_string(i + 1);
 }
 
 }  // namespace brinemark

@@ -10,13 +10,11 @@ import subprocess
 import sys
 import time
 
-from e2e_support import Failure, Screenshot, Session, check, main, wait_for
+from e2e_support import (SCREEN_H, SCREEN_W, TITLE_OK, Failure, Screenshot, Session, centre, check, click,  # noqa: F401
+                          in_pixels, main, near, wait_for)
 
-SCREEN_W, SCREEN_H = 1024, 768
-TWIPS_PER_PIXEL = 15
 
 # Controls, in twips inside their windows (Left, Top, Width, Height).
-TITLE_OK = (930, 5760, 1695, 435)
 OPTIONS_FOUR_PLAYERS = (4200, 4680, 855, 735)
 THROW_BUTTON = (5280, 3480, 5805, 615)
 THROW_BANNER = (6480, 2520, 3375, 735)
@@ -29,18 +27,10 @@ BACKDROP_BLUE = (49, 135, 215)
 ORANGE = (255, 128, 0)
 
 
-def in_pixels(box, origin, inset=0):
-    left, top, width, height = (v // TWIPS_PER_PIXEL for v in box)
-    return (origin[0] + left + inset, origin[1] + top + inset, width - 2 * inset, height - 2 * inset)
 
 
-def centre(box, origin):
-    left, top, width, height = in_pixels(box, origin)
-    return left + width // 2, top + height // 2
 
 
-def near(colour, target, tolerance):
-    return all(abs(a - b) <= tolerance for a, b in zip(colour, target))
 
 
 def is_orange(colour):
@@ -69,8 +59,6 @@ def one_window(session, name, unlike=()):
     return next(iter(windows.items())) if len(windows) == 1 else None
 
 
-def click(session, point):
-    session.run(["xdotool", "mousemove", str(point[0]), str(point[1]), "click", "1"])
 
 
 def painted_with(session, point, colour):

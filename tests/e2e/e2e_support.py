@@ -165,6 +165,36 @@ class Screenshot:
                        input=self.pixels, env=session.env, timeout=20, check=True)
 
 
+# The game's windows on a test's screen: 15 twips to the pixel, controls in twips inside their
+# windows (Left, Top, Width, Height).
+SCREEN_W, SCREEN_H = 1024, 768
+TWIPS_PER_PIXEL = 15
+TITLE_OK = (930, 5760, 1695, 435)
+TITLE_RESTART = (750, 5220, 3975, 435)
+TITLE_EXIT = (2850, 5760, 1695, 435)
+OPTIONS_TWO_PLAYERS = (1680, 4680, 855, 735)
+BOARD_EXIT = (10560, 7920, 1245, 495)
+
+
+def in_pixels(box, origin, inset=0):
+    """A box in twips inside a window at origin, as screen pixels, shrunk by inset on each side."""
+    left, top, width, height = (v // TWIPS_PER_PIXEL for v in box)
+    return (origin[0] + left + inset, origin[1] + top + inset, width - 2 * inset, height - 2 * inset)
+
+
+def centre(box, origin):
+    left, top, width, height = in_pixels(box, origin)
+    return left + width // 2, top + height // 2
+
+
+def near(colour, target, tolerance):
+    return all(abs(a - b) <= tolerance for a, b in zip(colour, target))
+
+
+def click(session, point):
+    session.run(["xdotool", "mousemove", str(point[0]), str(point[1]), "click", "1"])
+
+
 def main(test):
     """Runs test(); a Failure fails the test with its message."""
     try:

@@ -17,14 +17,11 @@ import time
 from board_throw_test import (BACKDROP_BLUE, BOARD_BLUE, NAVY, ORANGE, SCREEN_H, SCREEN_W, TITLE_OK, centre,
                               in_pixels, is_orange, near, one_window, painted_with, scratch_working_directory,
                               visible_windows)
-from e2e_support import Screenshot, Session, check, main, wait_for
+from e2e_support import BOARD_EXIT, TITLE_EXIT, TITLE_RESTART, Screenshot, Session, check, main, wait_for
 
 MAGENTA = (255, 0, 255)
-TITLE_RESTART = (750, 5220, 3975, 435)
-TITLE_EXIT = (2850, 5760, 1695, 435)
 PLAYER_BUTTONS = [(360, 4680, 855, 735), (1680, 4680, 855, 735), (2940, 4680, 855, 735), (4200, 4680, 855, 735)]
 TURN_BANNER = (4440, 120, 7455, 1095)
-EXIT_BUTTON = (10560, 7920, 1245, 495)
 
 
 def symbol(k):
@@ -140,7 +137,7 @@ def scenario_drag(game):
     check(not game.covered(home(0, 4320), origin, ORANGE, shot), "the first die left CREW")
     check(game.covered(crew, origin, ORANGE, shot), "CREW lost its die")
 
-    game.click(EXIT_BUTTON, origin)
+    game.click(BOARD_EXIT, origin)
     game.title()
     saved = game.saved_game()
     check(saved == b"2\r\n0\r\n1\r\n0\r\n0\r\n0\r\n0\r\n0\r\n1\r\n1\r\n", "saved game: %r" % saved)
@@ -148,7 +145,7 @@ def scenario_drag(game):
 
 def scenario_resume(game):
     origin = start_game(game, 2)
-    game.click(EXIT_BUTTON, origin)
+    game.click(BOARD_EXIT, origin)
     origin = game.title()
     first = game.saved_game()
     check(first == b"2\r\n0\r\n1\r\n0\r\n0\r\n0\r\n0\r\n0\r\n1\r\n1\r\n", "saved game: %r" % first)
@@ -164,7 +161,7 @@ def scenario_resume(game):
         check(game.banner_colour(board) == "magenta", "visit %d: not Magenta to play" % visit)
         shot = game.shot()
         check(near(shot.pixel(board[0] // 2, board[1] // 2), BACKDROP_BLUE, 2), "no backdrop behind the board")
-        game.click(EXIT_BUTTON, board)
+        game.click(BOARD_EXIT, board)
         origin = game.title()
         check(game.saved_game() == later, "visit %d saved %r" % (visit, game.saved_game()))
     check(any(shape[2:] == (SCREEN_W, SCREEN_H) for shape in visible_windows(game.session, "Brinemark").values()),

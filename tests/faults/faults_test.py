@@ -15,16 +15,11 @@ import sys
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
-from e2e_support import SKIP, Failure, Screenshot, Session, check, main, wait_for  # noqa: E402
-
-SCREEN_W, SCREEN_H = 1024, 768
-TWIPS_PER_PIXEL = 15
+from e2e_support import (BOARD_EXIT, OPTIONS_TWO_PLAYERS, SCREEN_H, SCREEN_W, SKIP, TITLE_OK,  # noqa: E402
+                          TITLE_RESTART, Failure, Screenshot, Session, centre, check, click, in_pixels, main,
+                          wait_for)
 
 # Controls, in twips inside their windows (Left, Top, Width, Height).
-TITLE_OK = (930, 5760, 1695, 435)
-TITLE_RESTART = (750, 5220, 3975, 435)
-OPTIONS_TWO_PLAYERS = (1680, 4680, 855, 735)
-BOARD_EXIT = (10560, 7920, 1245, 495)
 THROW_BUTTON = (5280, 3480, 5805, 615)
 DICE = [(5280 + 1200 * i, 4320, 975, 975) for i in range(5)]
 
@@ -36,18 +31,10 @@ GAME_WINDOWS = {(" ", SMALL_SCREEN), (" ", BOARD_SIZE), ("Brinemark", BOARD_SIZE
 PREVIOUS_GAME = b"3\r\n1\r\n2\r\n0\r\n10\r\n7\r\n4\r\n0\r\n1\r\n0\r\n"
 
 
-def in_pixels(box, origin, inset=0):
-    left, top, width, height = (v // TWIPS_PER_PIXEL for v in box)
-    return (origin[0] + left + inset, origin[1] + top + inset, width - 2 * inset, height - 2 * inset)
 
 
-def centre(box, origin):
-    left, top, width, height = in_pixels(box, origin)
-    return left + width // 2, top + height // 2
 
 
-def click(session, point):
-    session.run(["xdotool", "mousemove", str(point[0]), str(point[1]), "click", "1"])
 
 
 def visible_windows(session):

@@ -14,21 +14,16 @@ import subprocess
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
-from e2e_support import Failure, Screenshot, Session, check, main, wait_for  # noqa: E402
+from e2e_support import (BOARD_EXIT, OPTIONS_TWO_PLAYERS, SCREEN_H, SCREEN_W, TITLE_EXIT, TITLE_OK,  # noqa: E402
+                          TITLE_RESTART, Failure, Screenshot, Session, centre, check, click, in_pixels, main,
+                          wait_for)
 
 APP_ID = "org.example.Brinemark"
 ICON_SIZES = (48, 128, 256, 512)
 ASSETS = ("Images", "wav", "Brinemark Rules.doc")
-SCREEN_W, SCREEN_H = 1024, 768
-TWIPS_PER_PIXEL = 15
 
 # Controls in twips inside their windows (Left, Top, Width, Height); see tests/e2e.
-TITLE_OK = (930, 5760, 1695, 435)
-TITLE_RESTART = (750, 5220, 3975, 435)
-TITLE_EXIT = (2850, 5760, 1695, 435)
 TITLE_PICTURE = (330, 1980, 4800, 3120)
-OPTIONS_TWO_PLAYERS = (1680, 4680, 855, 735)
-BOARD_EXIT = (10560, 7920, 1245, 495)
 NAVY = (0, 0, 128)
 
 
@@ -102,14 +97,8 @@ def check_metadata(session, prefix):
     return launcher
 
 
-def in_pixels(box, origin):
-    left, top, width, height = (v // TWIPS_PER_PIXEL for v in box)
-    return origin[0] + left, origin[1] + top, width, height
 
 
-def centre(box, origin):
-    left, top, width, height = in_pixels(box, origin)
-    return left + width // 2, top + height // 2
 
 
 def visible_windows(session, name):
@@ -130,8 +119,6 @@ def wait_for_window(session, name, what, unlike=(), size=None):
     return wait_for(what, probe)
 
 
-def click(session, point):
-    session.run(["xdotool", "mousemove", str(point[0]), str(point[1]), "click", "1"])
 
 
 def title_painted(session, origin):

@@ -10,8 +10,9 @@ import subprocess
 import sys
 import time
 
-from e2e_support import (SCREEN_H, SCREEN_W, TITLE_OK, Failure, Screenshot, Session, centre, check, click,  # noqa: F401
-                          in_pixels, main, near, wait_for)
+from e2e_support import (BACKDROP_BLUE, BOARD_BLUE, NAVY, SCREEN_H, SCREEN_W, TITLE_OK, Failure, Screenshot, Session,
+                         centre, check, click, in_pixels, is_black, is_orange, main, near, one_window, painted_with,
+                         scratch_working_directory, visible_windows, wait_for)
 
 
 # Controls, in twips inside their windows (Left, Top, Width, Height).
@@ -20,62 +21,6 @@ THROW_BUTTON = (5280, 3480, 5805, 615)
 THROW_BANNER = (6480, 2520, 3375, 735)
 DICE = [(5280 + 1200 * i, 4320, 975, 975) for i in range(5)]
 CREW_SYMBOL = (2760, 5040, 975, 975)
-
-NAVY = (0, 0, 128)  # the title screen's panel
-BOARD_BLUE = (41, 65, 137)
-BACKDROP_BLUE = (49, 135, 215)
-ORANGE = (255, 128, 0)
-
-
-
-
-
-
-
-
-def is_orange(colour):
-    return near(colour, ORANGE, 12)
-
-
-def is_black(colour):
-    return max(colour) < 48
-
-
-def visible_windows(session, name):
-    """{window id: (x, y, width, height)} of the mapped windows with exactly this title."""
-    found = session.run(["xdotool", "search", "--onlyvisible", "--name", "^%s$" % name]).stdout.split()
-    windows = {}
-    for window in found:
-        shape = session.run(["xdotool", "getwindowgeometry", "--shell", window]).stdout
-        values = dict(line.split("=", 1) for line in shape.split())
-        if session.run(["xdotool", "getwindowname", window]).stdout.rstrip("\n") == name:
-            windows[window] = tuple(int(values[k]) for k in ("X", "Y", "WIDTH", "HEIGHT"))
-    return windows
-
-
-def one_window(session, name, unlike=()):
-    """The single visible window of that title that is none of unlike, or None."""
-    windows = {w: g for w, g in visible_windows(session, name).items() if w not in unlike}
-    return next(iter(windows.items())) if len(windows) == 1 else None
-
-
-
-
-def painted_with(session, point, colour):
-    def probe():
-        shot = Screenshot(session, SCREEN_W, SCREEN_H)
-        return shot if near(shot.pixel(*point), colour, 2) else None
-    return probe
-
-
-def scratch_working_directory(session, build_tree):
-    """The program's working directory: the build tree's assets, when they exist, by symlink."""
-    folder = session.folder("play")
-    for asset in ("Images", "wav"):
-        source = os.path.join(build_tree, asset)
-        if os.path.isdir(source):
-            os.symlink(source, os.path.join(folder, asset))
-    return folder
 
 
 def test():

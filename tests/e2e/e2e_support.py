@@ -1,7 +1,6 @@
 """What the end-to-end tests share: scratch folders, child processes that are always ended,
 an Xvfb display of their own, and screenshots read as RGB pixels."""
 
-import fcntl
 import os
 import random
 import signal
@@ -56,65 +55,38 @@ class Session:
         return child
 
     def start_program(self, args, log, **kwargs):
-        """Starts a program of this session's display, its output in the open file log. On a
-        loaded machine a program now and then fails to reach a display that answers every other
-        client; such a start is made again, at most twice, and said so in the log."""
-        for attempt in range(3):
-            written = os.path.getsize(log.name)
-            child = self.start(args, stdout=log, stderr=subprocess.STDOUT, **kwargs)
-            deadline = time.monotonic() + 10
-            while child.poll() is None and time.monotonic() < deadline:
-                found = self.run(["xdotool", "search", "--pid", str(child.pid)], timeout=10).stdout.split()
-                if found:
-                    return child
-                time.sleep(0.1)
-            if child.poll() is None:
-                return child
-            with open(log.name) as output:
-                output.seek(written)
-                if "could not connect to display" not in output.read():
-                    return child
-            log.write("-- the program could not reach the display; starting it again\n")
-            log.flush()
-        return child
+        """Starts a program on this session's display, its output in the open file log."""
+        return self.start(args, stdout=log, stderr=subprocess.STDOUT, **kwargs)
 
     def run(self, args, timeout=30, **kwargs):
         kwargs.setdefault("env", self.env)
         return subprocess.run(args, timeout=timeout, capture_output=True, text=True, **kwargs)
 
     def start_xvfb(self, size="1024x768x24"):
-        """An Xvfb on a display of its own that has answered a first client; returns ":N".
+        """An Xvfb on a display of its own, ready for clients; returns ":N".
 
         The number is drawn from a wide range, not the lowest free one: a server that has just
-        ended may still be removing its socket. Servers start one at a time, up to their first
-        client: two servers starting together race on their compiled keyboard map, and the loser
-        refuses every client."""
-        with open(os.path.join(tempfile.gettempdir(), "brinemark-xvfb-start.lock"), "w") as lock:
-            fcntl.flock(lock, fcntl.LOCK_EX)
-            for _ in range(20):
-                number = random.randrange(100, 30000)
-                if os.path.exists("/tmp/.X%d-lock" % number):
-                    continue
-                read_end, write_end = os.pipe()
-                server = self.start(["Xvfb", ":%d" % number, "-displayfd", str(write_end), "-screen", "0", size,
-                                     "-nolisten", "tcp"],
-                                    pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-                os.close(write_end)
-                with os.fdopen(read_end) as announcement:
-                    ready = announcement.readline().strip()
+        ended may still be removing its socket. The server never resets: by default an X server
+        resets when its last client leaves and drops every connection made while it does, so a
+        program started just as a short-lived client (xdotool, xdpyinfo) left would fail to
+        connect."""
+        for _ in range(20):
+            number = random.randrange(100, 30000)
+            if os.path.exists("/tmp/.X%d-lock" % number):
+                continue
+            read_end, write_end = os.pipe()
+            server = self.start(["Xvfb", ":%d" % number, "-displayfd", str(write_end), "-screen", "0", size,
+                                 "-nolisten", "tcp", "-noreset"],
+                                pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            os.close(write_end)
+            with os.fdopen(read_end) as announcement:
+                ready = announcement.readline().strip()
+            if ready == str(number) and server.poll() is None:
                 display = ":%d" % number
-                if ready == str(number) and server.poll() is None and self._answers(display):
-                    self.env["DISPLAY"] = display
-                    return display
-                stop(server)
+                self.env["DISPLAY"] = display
+                return display
+            stop(server)
         raise Failure("Xvfb did not start")
-
-    def _answers(self, display):
-        try:
-            return subprocess.run(["xdpyinfo", "-display", display], env=self.env, stdout=subprocess.DEVNULL,
-                                  stderr=subprocess.DEVNULL, timeout=10).returncode == 0
-        except subprocess.TimeoutExpired:
-            return False
 
 
 def stop(child, grace=3.0):
@@ -176,6 +148,14 @@ OPTIONS_TWO_PLAYERS = (1680, 4680, 855, 735)
 BOARD_EXIT = (10560, 7920, 1245, 495)
 
 
+# Colours the tests look for on the screen.
+NAVY = (0, 0, 128)  # the title screen's panel
+BOARD_BLUE = (41, 65, 137)
+BACKDROP_BLUE = (49, 135, 215)
+ORANGE = (255, 128, 0)
+MAGENTA = (255, 0, 255)
+
+
 def in_pixels(box, origin, inset=0):
     """A box in twips inside a window at origin, as screen pixels, shrunk by inset on each side."""
     left, top, width, height = (v // TWIPS_PER_PIXEL for v in box)
@@ -189,6 +169,61 @@ def centre(box, origin):
 
 def near(colour, target, tolerance):
     return all(abs(a - b) <= tolerance for a, b in zip(colour, target))
+
+
+def is_orange(colour):
+    return near(colour, ORANGE, 12)
+
+
+def is_black(colour):
+    return max(colour) < 48
+
+
+def mapped_windows(session):
+    """[(window id, name, (x, y, width, height))] of every mapped window but the root."""
+    root = session.run(["xwininfo", "-root"]).stdout.split("Window id:")[1].split()[0]
+    found = session.run(["xdotool", "search", "--onlyvisible", "--name", ""]).stdout.split()
+    windows = []
+    for window in found:
+        if int(window) == int(root, 16):
+            continue
+        name = session.run(["xdotool", "getwindowname", window]).stdout.rstrip("\n")
+        shape = session.run(["xdotool", "getwindowgeometry", "--shell", window]).stdout
+        values = dict(line.split("=", 1) for line in shape.split() if "=" in line)
+        if {"X", "Y", "WIDTH", "HEIGHT"} <= values.keys():
+            windows.append((window, name, tuple(int(values[k]) for k in ("X", "Y", "WIDTH", "HEIGHT"))))
+    return windows
+
+
+def visible_windows(session, name):
+    """{window id: (x, y, width, height)} of the mapped windows with exactly this title."""
+    return {window: shape for window, title, shape in mapped_windows(session) if title == name}
+
+
+def one_window(session, name, unlike=(), size=None):
+    """(id, (x, y, width, height)) of the single visible window of that title, of that size when
+    given, that is none of unlike; or None."""
+    windows = {w: g for w, g in visible_windows(session, name).items()
+               if w not in unlike and (size is None or g[2:] == size)}
+    return next(iter(windows.items())) if len(windows) == 1 else None
+
+
+def painted_with(session, point, colour):
+    """A probe for wait_for: a screenshot once the pixel at point has that colour."""
+    def probe():
+        shot = Screenshot(session, SCREEN_W, SCREEN_H)
+        return shot if near(shot.pixel(*point), colour, 2) else None
+    return probe
+
+
+def scratch_working_directory(session, build_tree):
+    """The program's working directory: the build tree's assets, when they exist, by symlink."""
+    folder = session.folder("play")
+    for asset in ("Images", "wav"):
+        source = os.path.join(build_tree, asset)
+        if os.path.isdir(source):
+            os.symlink(source, os.path.join(folder, asset))
+    return folder
 
 
 def click(session, point):

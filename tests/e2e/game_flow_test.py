@@ -14,12 +14,9 @@ import subprocess
 import sys
 import time
 
-from board_throw_test import (BACKDROP_BLUE, BOARD_BLUE, NAVY, ORANGE, SCREEN_H, SCREEN_W, TITLE_OK, centre,
-                              in_pixels, is_orange, near, one_window, painted_with, scratch_working_directory,
-                              visible_windows)
-from e2e_support import BOARD_EXIT, TITLE_EXIT, TITLE_RESTART, Screenshot, Session, check, main, wait_for
-
-MAGENTA = (255, 0, 255)
+from e2e_support import (BACKDROP_BLUE, BOARD_BLUE, BOARD_EXIT, MAGENTA, NAVY, ORANGE, SCREEN_H, SCREEN_W, TITLE_EXIT,
+                         TITLE_OK, TITLE_RESTART, Screenshot, Session, centre, check, in_pixels, is_orange, main, near,
+                         one_window, painted_with, scratch_working_directory, visible_windows, wait_for)
 PLAYER_BUTTONS = [(360, 4680, 855, 735), (1680, 4680, 855, 735), (2940, 4680, 855, 735), (4200, 4680, 855, 735)]
 TURN_BANNER = (4440, 120, 7455, 1095)
 

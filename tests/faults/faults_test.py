@@ -14,10 +14,8 @@ import subprocess
 import sys
 import time
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
-from e2e_support import (BOARD_EXIT, OPTIONS_TWO_PLAYERS, SCREEN_H, SCREEN_W, SKIP, TITLE_OK,  # noqa: E402
-                          TITLE_RESTART, Failure, Screenshot, Session, centre, check, click, in_pixels, main,
-                          wait_for)
+from e2e_support import (BOARD_EXIT, OPTIONS_TWO_PLAYERS, SCREEN_H, SCREEN_W, SKIP, TITLE_OK, TITLE_RESTART, Failure,
+                         Screenshot, Session, centre, check, click, in_pixels, is_black, main, mapped_windows, wait_for)
 
 # Controls, in twips inside their windows (Left, Top, Width, Height).
 THROW_BUTTON = (5280, 3480, 5805, 615)
@@ -31,37 +29,15 @@ GAME_WINDOWS = {(" ", SMALL_SCREEN), (" ", BOARD_SIZE), ("Brinemark", BOARD_SIZE
 PREVIOUS_GAME = b"3\r\n1\r\n2\r\n0\r\n10\r\n7\r\n4\r\n0\r\n1\r\n0\r\n"
 
 
-
-
-
-
-
-
-def visible_windows(session):
-    """[(window id, name, (x, y, width, height))] of every mapped window but the root."""
-    root = session.run(["xwininfo", "-root"]).stdout.split("Window id:")[1].split()[0]
-    found = session.run(["xdotool", "search", "--onlyvisible", "--name", ""]).stdout.split()
-    windows = []
-    for window in found:
-        if int(window) == int(root, 16):
-            continue
-        name = session.run(["xdotool", "getwindowname", window]).stdout.rstrip("\n")
-        shape = session.run(["xdotool", "getwindowgeometry", "--shell", window]).stdout
-        values = dict(line.split("=", 1) for line in shape.split() if "=" in line)
-        if {"X", "Y", "WIDTH", "HEIGHT"} <= values.keys():
-            windows.append((window, name, tuple(int(values[k]) for k in ("X", "Y", "WIDTH", "HEIGHT"))))
-    return windows
-
-
 def check_only_game_windows(session, game):
     check(game.poll() is None, "the program ended (status %s)" % game.poll())
-    for _, name, shape in visible_windows(session):
+    for _, name, shape in mapped_windows(session):
         check((name, shape[2:]) in GAME_WINDOWS, "a window that is not the game's: %r %dx%d" % (name, *shape[2:]))
 
 
 def screen_window(session, name, sizes, unlike=()):
     """(id, origin) of the single visible window of that name and one of the sizes, none of unlike."""
-    matches = [(w, shape[:2]) for w, n, shape in visible_windows(session)
+    matches = [(w, shape[:2]) for w, n, shape in mapped_windows(session)
                if n == name and shape[2:] in sizes and w not in unlike]
     return matches[0] if len(matches) == 1 else None
 
@@ -72,7 +48,7 @@ def board_window(session):
 
 def dice_faces_shown(session, origin):
     shot = Screenshot(session, SCREEN_W, SCREEN_H)
-    dark = [shot.count(*in_pixels(die, origin, inset=2), lambda c: max(c) < 48) for die in DICE]
+    dark = [shot.count(*in_pixels(die, origin, inset=2), is_black) for die in DICE]
     return all(count > 30 for count in dark)
 
 

@@ -13,10 +13,8 @@ import shutil
 import subprocess
 import sys
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
-from e2e_support import (BOARD_EXIT, OPTIONS_TWO_PLAYERS, SCREEN_H, SCREEN_W, TITLE_EXIT, TITLE_OK,  # noqa: E402
-                          TITLE_RESTART, Failure, Screenshot, Session, centre, check, click, in_pixels, main,
-                          wait_for)
+from e2e_support import (BOARD_EXIT, NAVY, OPTIONS_TWO_PLAYERS, SCREEN_H, SCREEN_W, TITLE_EXIT, TITLE_OK, TITLE_RESTART,
+                         Failure, Screenshot, Session, centre, check, click, in_pixels, main, one_window, wait_for)
 
 APP_ID = "org.example.Brinemark"
 ICON_SIZES = (48, 128, 256, 512)
@@ -24,7 +22,6 @@ ASSETS = ("Images", "wav", "Brinemark Rules.doc")
 
 # Controls in twips inside their windows (Left, Top, Width, Height); see tests/e2e.
 TITLE_PICTURE = (330, 1980, 4800, 3120)
-NAVY = (0, 0, 128)
 
 
 def png_size(path):
@@ -97,28 +94,8 @@ def check_metadata(session, prefix):
     return launcher
 
 
-
-
-
-
-def visible_windows(session, name):
-    found = session.run(["xdotool", "search", "--onlyvisible", "--name", "^%s$" % name]).stdout.split()
-    windows = {}
-    for window in found:
-        shape = dict(line.split("=", 1)
-                     for line in session.run(["xdotool", "getwindowgeometry", "--shell", window]).stdout.split())
-        windows[window] = tuple(int(shape[k]) for k in ("X", "Y", "WIDTH", "HEIGHT"))
-    return windows
-
-
 def wait_for_window(session, name, what, unlike=(), size=None):
-    def probe():
-        windows = {w: g for w, g in visible_windows(session, name).items()
-                   if w not in unlike and (size is None or g[2:] == size)}
-        return next(iter(windows.items())) if len(windows) == 1 else None
-    return wait_for(what, probe)
-
-
+    return wait_for(what, lambda: one_window(session, name, unlike, size))
 
 
 def title_painted(session, origin):

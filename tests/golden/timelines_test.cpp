@@ -227,6 +227,15 @@ TEST(Timelines, ResumedGamesOfFourSeatsAndAgainstTheComputer)
     s.wait(6000);
     s.click(Computer, "Label2(2)");
 
+    // Totals kept for seats out of play are not kept again.
+    s.writeFile("lastgame.inf", "2\r\n0\r\n2\r\n1\r\n5\r\n7\r\n9\r\n11\r\n1\r\n0\r\n");
+    s.click("Titlefrm", "Label6");
+    throwDice(s, Computer, {6, 1, 1, 1, 1});
+    s.click(Computer, "Label2(2)");
+    s.writeFile("lastgame.inf", "3\r\n2\r\n1\r\n0\r\n5\r\n7\r\n9\r\n11\r\n1\r\n0\r\n");
+    s.click("Titlefrm", "Label6");
+    s.click(Ship, "Label2(2)");
+
     s.writeFile("lastgame.inf", "4\r\n9\r\n");
     s.click("Titlefrm", "Label6");
     s.click("Titlefrm", "Label7");

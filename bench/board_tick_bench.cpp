@@ -16,7 +16,7 @@
 #include "global_state.h"
 #include "qt_services.h"
 #include "screen_registry.h"
-#include "ship.h"
+#include "human_board.h"
 #include "virtual_clock.h"
 
 namespace {
@@ -61,7 +61,7 @@ struct BoardOnScreen {
     QtDesktopHandler desktop;
     Platform platform;
     GlobalState state;
-    Ship board{platform, state};
+    HumanBoard board{platform, state};
     FormWindow window{board, {}};
 };
 

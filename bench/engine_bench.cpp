@@ -14,8 +14,6 @@ namespace {
 using namespace brinemark;
 using namespace brinemark::bench;
 
-constexpr int Ship = 0;
-
 void drag(Board& board, int die, float left, float top)
 {
     Control& label = *board.Label4[die];
@@ -179,7 +177,6 @@ struct ComputerThrown : GameOnVirtualClock {
 [[gnu::noinline]] void decisionTick(ComputerThrown& game)
 {
     ShipComputer& board = *game.board;
-    board.SlotFilled = {};
     board.Timer6.stop();
     board.Timer4.start();
     game.clock.advance(board.Timer4.interval());

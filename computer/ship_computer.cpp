@@ -1,5 +1,6 @@
 #include "ship_computer.h"
 
+#include "computer_move.h"
 #include "screen_names.h"
 
 namespace brinemark {
@@ -8,16 +9,6 @@ namespace {
 
 constexpr Rgb Magenta = rgb(255, 0, 255);
 constexpr float DiceTop = 4200;
-
-// The smallest face that CREW and CARGO take after each throw.
-int lowestQualifyingFace(int throwCount)
-{
-    switch (throwCount) {
-    case 1: return 5;
-    case 2: return 4;
-    default: return 1;
-    }
-}
 
 }  // namespace
 
@@ -49,8 +40,8 @@ ShipComputer::ShipComputer(Platform& platform, GlobalState& state)
 void ShipComputer::load()
 {
     Board::load();
-    Label5[2]->Caption = "0";
-    Label5[3]->Caption = "0";
+    setScoreBox(2, 0);
+    setScoreBox(3, 0);
     if (state.Resuming == 1 && state.CurrentPlayer == ComputerSeat)
         Timer3.start();
 }
@@ -58,7 +49,6 @@ void ShipComputer::load()
 void ShipComputer::turnEnded()
 {
     Timer4.stop();
-    SlotFilled = {};
     decisionWaitsForReveal_ = false;
 }
 
@@ -69,7 +59,6 @@ void ShipComputer::newGameStarting()
     Timer4.stop();
     Timer6.stop();
     MoveStep = 0;
-    SlotFilled = {};
     decisionWaitsForReveal_ = false;
 }
 
@@ -105,36 +94,11 @@ void ShipComputer::revealEnded()
         decide();
 }
 
-bool ShipComputer::inThrowingRow(int die) const
-{
-    return Label4[die]->Left == Label7[die]->Left;
-}
-
 void ShipComputer::decide()
 {
-    auto face = [this](int die) { return numericValue(Label4[die]->Caption); };
-    const std::array<int, 3> wanted{6, 5, 4};
-    for (int symbol = 0; symbol < 3; ++symbol) {
-        if (SlotFilled[symbol] != 0)
-            continue;
-        for (int die = 0; die < 5; ++die) {
-            if (face(die) == wanted[symbol]) {
-                setAside(die, symbol);
-                return;
-            }
-        }
-    }
-    const bool officersAboard = SlotFilled[0] == 1 && SlotFilled[1] == 1 && SlotFilled[2] == 1;
-    for (int symbol : {Crew, Cargo}) {
-        const bool earlierFilled = officersAboard && (symbol == Crew || SlotFilled[Crew] == 1);
-        if (!earlierFilled || SlotFilled[symbol] != 0)
-            continue;
-        for (int die = 0; die < 5; ++die) {
-            if (inThrowingRow(die) && face(die) >= lowestQualifyingFace(ThrowCount)) {
-                setAside(die, symbol);
-                return;
-            }
-        }
+    if (const std::optional<Move> move = computerMove(faces(), places(), ThrowCount)) {
+        setAside(move->die, move->symbol);
+        return;
     }
     Timer4.stop();
     if (ThrowCount < 3)
@@ -146,7 +110,6 @@ void ShipComputer::setAside(int die, int symbol)
     bringToFront(*Label4[die]);
     MovingDie = static_cast<std::int16_t>(die);
     TargetSlot = static_cast<std::int16_t>(symbol);
-    SlotFilled[symbol] = 1;
     Timer6.start();
     Timer4.stop();
 }
@@ -157,9 +120,8 @@ void ShipComputer::flightStep()
     const int steps = flightSteps(MovingDie);
     const Control& home = *Label7[MovingDie];
     const Control& target = *Image1[TargetSlot];
-    Control& die = *Label4[MovingDie];
-    die.Left = static_cast<float>(home.Left + (double(target.Left) - home.Left) * MoveStep / steps);
-    die.Top = static_cast<float>(home.Top + (double(target.Top) - home.Top) * MoveStep / steps);
+    moveDie(MovingDie, static_cast<float>(home.Left + (double(target.Left) - home.Left) * MoveStep / steps),
+            static_cast<float>(home.Top + (double(target.Top) - home.Top) * MoveStep / steps));
     if (MoveStep == steps) {
         MoveStep = 0;
         Timer6.stop();

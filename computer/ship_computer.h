@@ -20,7 +20,6 @@ public:
     Timer& Timer4;  // decision tick
     Timer& Timer6;  // die flight
 
-    std::array<std::int16_t, 5> SlotFilled{};  // by symbol: the computer has sent a die there this turn
     std::int16_t MovingDie = 0;
     std::int16_t TargetSlot = 0;
     std::int16_t MoveStep = 0;  // steps of the current flight so far; 0 when no die flies
@@ -41,7 +40,6 @@ private:
     void decide();
     void setAside(int die, int symbol);
     void flightStep();
-    bool inThrowingRow(int die) const;
 
     // A decision tick came while the last faces of the throw were still rolling.
     bool decisionWaitsForReveal_ = false;

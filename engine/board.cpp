@@ -137,6 +137,8 @@ Board::Board(Platform& platform, GlobalState& state, std::string screenName, flo
         die.onMouseUp = [this, i](int, float, float) { drop(i); };
         Label4[i] = &die;
     }
+    for (int i = 0; i < DiceCount; ++i)
+        places_[i] = placeOf(i);
 }
 
 void Board::load()
@@ -188,14 +190,30 @@ void Board::arrangeScoreBoxes()
     }
 }
 
-bool Board::atHome(int die) const
+// A die lies at home, or on a symbol, only when its corner is exactly that square's corner.
+DiePlace Board::placeOf(int die) const
 {
-    return Label4[die]->Left == Label7[die]->Left && Label4[die]->Top == Label7[die]->Top;
+    const Control& label = *Label4[die];
+    auto at = [&label](const Control& square) { return label.Left == square.Left && label.Top == square.Top; };
+    if (at(*Label7[die]))
+        return DiePlace::home();
+    for (int symbol = 0; symbol < SymbolCount; ++symbol)
+        if (at(*Image1[symbol]))
+            return DiePlace::on(symbol);
+    return DiePlace::loose();
 }
 
-bool Board::onSymbol(int die, int symbol) const
+void Board::moveDie(int die, float left, float top)
 {
-    return Label4[die]->Left == Image1[symbol]->Left && Label4[die]->Top == Image1[symbol]->Top;
+    Label4[die]->Left = left;
+    Label4[die]->Top = top;
+    places_[die] = placeOf(die);
+}
+
+void Board::showFace(int die, int face)
+{
+    faces_[die] = face;
+    Label4[die]->Caption = face == 0 ? std::string() : std::to_string(face);
 }
 
 void Board::showSeatColours(Rgb colour)
@@ -208,14 +226,9 @@ void Board::showSeatColours(Rgb colour)
     Label8.ForeColor = colour;
 }
 
-void Board::moveOnto(Control& die, const Control& target)
-{
-    die.Left = target.Left;
-    die.Top = target.Top;
-}
-
 void Board::setScoreBox(int seat, std::int16_t total)
 {
+    totals_[seat] = total;
     Label5[seat]->Caption = std::to_string(total);
 }
 
@@ -271,7 +284,7 @@ void Board::rollingStep()
     Timer8.setInterval(5);
     for (int j = RevealIndex; j < 5; ++j)
         if (atHome(j))
-            Label4[j]->Caption = std::to_string(roundedDraw(platform.random, 6) + 1);
+            showFace(j, roundedDraw(platform.random, 6) + 1);
     if (RevealIndex == DiceCount)
         Timer8.stop();
 }
@@ -281,7 +294,7 @@ void Board::revealStep()
     Timer5.setInterval(250);
     const int k = RevealIndex;
     if (k >= 0 && k < 5 && atHome(k))
-        Label4[k]->Caption = std::to_string(DieValues[k]);
+        showFace(k, DieValues[k]);
     RevealIndex = static_cast<std::int16_t>(k + 1);
     if (RevealIndex >= DiceCount) {
         Timer5.stop();
@@ -298,8 +311,8 @@ void Board::nextTurnStep()
     TurnOver = 0;
     Label9.Visible = false;
     for (int i = 0; i < 5; ++i) {
-        Label4[i]->Caption.clear();
-        moveOnto(*Label4[i], *Label7[i]);
+        showFace(i, 0);
+        moveOnto(i, *Label7[i]);
         DieValues[i] = 0;
     }
     const int seat = state.CurrentPlayer % 4;
@@ -334,8 +347,8 @@ void Board::newGame()
     ThrowCount = 0;
     state.SavedTotals = {};
     FlashCount = 0;
-    for (int seat = 0; seat < state.PlayerCount && seat < 4; ++seat)
-        Label5[seat]->Caption = "0";
+    for (int seat = 0; seat < state.PlayerCount && seat < SeatCount; ++seat)
+        setScoreBox(seat, 0);
     newGameStarting();
     Timer1.setInterval(1);
     Timer1.start();
@@ -350,7 +363,7 @@ void Board::saveGame()
     record.Round = state.Round;
     record.ComputerOpponent = state.ComputerOpponent;
     for (int seat = 0; seat < 4; ++seat)
-        record.Totals[seat] = numericValue(Label5[seat]->Caption);
+        record.Totals[seat] = totals_[seat];
     record.SoundOn = state.SoundOn;
     record.HideDesktop = state.HideDesktop;
     writeSavedGame(record, platform.workingDirectory);

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "rules.h"
 #include "screen.h"
 
 namespace brinemark {
@@ -21,9 +22,7 @@ inline constexpr std::array<Seat, 4> Seats{{
     {"GREEN TO PLAY", "GREEN HAS WON!", rgb(0, 255, 0)},
 }};
 
-inline constexpr std::array<const char*, 5> SymbolNames{"SHIP", "CAPTAIN", "MATE", "CREW", "CARGO"};
-inline constexpr int Crew = 3;
-inline constexpr int Cargo = 4;
+inline constexpr std::array<const char*, SymbolCount> SymbolNames{"SHIP", "CAPTAIN", "MATE", "CREW", "CARGO"};
 
 // The numeric value of a caption: its leading whole number, 0 when it does not start with one.
 int numericValue(const std::string& text);
@@ -42,8 +41,14 @@ public:
     void checkturnover();
     void endofgame();
 
-    bool atHome(int die) const;
-    bool onSymbol(int die, int symbol) const;
+    // The game as the board keeps it; the controls show it.
+    int face(int die) const { return faces_[die]; }
+    const Faces& faces() const { return faces_; }
+    DiePlace place(int die) const { return places_[die]; }
+    const Places& places() const { return places_; }
+    std::int16_t total(int seat) const { return totals_[seat]; }
+    bool atHome(int die) const { return places_[die].isHome(); }
+    bool onSymbol(int die, int symbol) const { return places_[die].isOn(symbol); }
 
     // Keyboard play: 1-5 pick a die, S C M R G set it on a symbol, H sends it home, Space or T
     // throws, N is New Game, Escape is Exit. Every key acts as the mouse would.
@@ -81,8 +86,6 @@ public:
     std::int16_t PlacedCount = 0;
     std::int16_t TurnOver = 0;
     std::int16_t TurnScore = 0;
-    std::int16_t FoundSix = 0, FoundFive = 0, FoundFour = 0;
-    std::array<std::int16_t, 5> FinalTotals{};
     std::int16_t Winner = 0;
     std::int16_t IsDraw = 0;
     std::int16_t FlashCount = 0;
@@ -105,7 +108,10 @@ protected:
     virtual void arrangeScoreBoxes();
 
     void showSeatColours(Rgb colour);
-    void moveOnto(Control& die, const Control& target);
+    // Every move of a die goes through here, which works out where it now lies.
+    void moveDie(int die, float left, float top);
+    void moveOnto(int die, const Control& target) { moveDie(die, target.Left, target.Top); }
+    void showFace(int die, int face);
     void setScoreBox(int seat, std::int16_t total);
     void closeRequested() override;
 
@@ -120,14 +126,19 @@ private:
     void winnerFlash();
     void dragStep(int die, int buttons, float x, float y);
     void drop(int die);
-    void bringBackInside(Control& die);
+    void bringBackInside(int die);
     bool inDropZone(const Control& die, const Control& target) const;
     void saveGame();
 
     void pickDie(int die);
 
+    DiePlace placeOf(int die) const;
+
     std::string screenName_;
     int pickedDie_ = -1;
+    Faces faces_{};
+    Places places_{};
+    std::array<std::int16_t, SeatCount> totals_{};
 };
 
 }  // namespace brinemark

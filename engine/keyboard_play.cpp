@@ -62,17 +62,14 @@ bool Board::keyPress(int key)
 void Board::describe()
 {
     static constexpr std::array<const char*, 4> seatNames{"Orange", "Magenta", "Yellow", "Green"};
-    for (int i = 0; i < 5; ++i) {
-        const Control& die = *Label4[i];
-        std::string where = "lying elsewhere";
-        if (atHome(i))
-            where = "at home";
-        for (int k = 0; k < 5; ++k)
-            if (onSymbol(i, k))
-                where = std::string("on ") + SymbolNames[k];
-        const std::string face = die.Caption.empty() ? "not thrown" : die.Caption;
-        Label4[i]->Description = "Die " + std::to_string(i + 1) + ": " + face + ", " + where +
-                                 (die.Highlighted ? ", picked" : "");
+    for (int i = 0; i < DiceCount; ++i) {
+        const DiePlace where = places_[i];
+        const std::string lying = where.isHome()     ? "at home"
+                                  : where.isOnSymbol() ? std::string("on ") + SymbolNames[where.symbol()]
+                                                     : "lying elsewhere";
+        const std::string face = faces_[i] == 0 ? "not thrown" : std::to_string(faces_[i]);
+        Label4[i]->Description = "Die " + std::to_string(i + 1) + ": " + face + ", " + lying +
+                                 (Label4[i]->Highlighted ? ", picked" : "");
     }
     for (int seat = 0; seat < 4; ++seat)
         Label5[seat]->Description = std::string(seatNames[seat]) + ": " + Label5[seat]->Caption;

@@ -1,4 +1,4 @@
-#include <cmath>
+#include <algorithm>
 
 #include "board.h"
 
@@ -7,45 +7,24 @@ namespace brinemark {
 void Board::checkturnover()
 {
     TurnOver = 0;
-    if (ThrowCount == 3) {
-        FoundSix = FoundFive = FoundFour = 0;
-        for (const Control* die : Label4) {
-            switch (numericValue(die->Caption)) {
-            case 6: FoundSix = 6; break;
-            case 5: FoundFive = 5; break;
-            case 4: FoundFour = 4; break;
-            default: break;
-            }
-        }
-        if (FoundFive + FoundSix + FoundFour != 15) {
-            TurnOver = 1;
-            Label9.Caption = "0 SCORED";
-            Label9.Visible = true;
-            sound("wav\\wateresplash.wav");
-        }
+    if (ThrowCount == 3 && !officersThrown(faces_)) {
+        TurnOver = 1;
+        Label9.Caption = "0 SCORED";
+        Label9.Visible = true;
+        sound("wav\\wateresplash.wav");
     }
     TurnScore = 0;
-    if (PlacedCount == 5) {
+    if (PlacedCount == DiceCount) {
         TurnOver = 1;
-        for (int symbol : {Crew, Cargo})
-            for (int i = 0; i < 5; ++i)
-                if (onSymbol(i, symbol))
-                    TurnScore = static_cast<std::int16_t>(TurnScore + numericValue(Label4[i]->Caption));
+        TurnScore = static_cast<std::int16_t>(cargoScore(faces_, places_));
         const int seat = state.CurrentPlayer;
-        if (seat >= 0 && seat < 4)
-            setScoreBox(seat, static_cast<std::int16_t>(numericValue(Label5[seat]->Caption) + TurnScore));
+        if (seat >= 0 && seat < SeatCount)
+            setScoreBox(seat, static_cast<std::int16_t>(totals_[seat] + TurnScore));
         Label9.Caption = std::to_string(TurnScore) + " SCORED";
         Label9.Visible = true;
-        if (TurnScore == 0)
-            sound("wav\\wateresplash.wav");
-        if (TurnScore < 7)
-            sound("wav\\divboard.wav");
-        if (TurnScore >= 7 && TurnScore <= 9)
-            sound("wav\\dive1.wav");
-        if (TurnScore == 10)
-            sound("wav\\4bells.wav");
-        if (TurnScore > 10)
-            sound("wav\\aooga.wav");
+        const ScoreSounds greeting = scoreSounds(TurnScore);
+        for (int n = 0; n < greeting.count; ++n)
+            sound(greeting.names[n]);
     }
     if (TurnOver == 1) {
         turnEnded();
@@ -61,22 +40,10 @@ void Board::checkturnover()
 void Board::endofgame()
 {
     GameOver = 1;
-    const int seats = std::min<int>(state.PlayerCount, 4);
-    for (int i = 0; i < seats; ++i)
-        FinalTotals[i] = static_cast<std::int16_t>(std::lround(numericValue(Label5[i]->Caption)));
-    std::int16_t best = FinalTotals[0];
-    Winner = 0;
-    for (int i = 1; i < seats; ++i) {
-        if (FinalTotals[i] > best) {
-            best = FinalTotals[i];
-            Winner = static_cast<std::int16_t>(i);
-        }
-    }
-    IsDraw = 0;
-    for (int i = 0; i < seats; ++i)
-        if (FinalTotals[i] == best && i != Winner)
-            IsDraw = 1;
-    if (IsDraw == 1) {
+    const GameResult result = gameResult(totals_, std::min<int>(state.PlayerCount, SeatCount));
+    Winner = static_cast<std::int16_t>(result.winner);
+    IsDraw = result.draw ? 1 : 0;
+    if (result.draw) {
         Label1.Caption = "IT'S A DRAW";
         sound("wav\\klaxon.wav");
     } else {

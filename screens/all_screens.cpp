@@ -6,7 +6,7 @@
 #include "screen_registry.h"
 #include "options_screen.h"
 #include "rules_pages.h"
-#include "ship.h"
+#include "human_board.h"
 #include "ship_computer.h"
 #include "title_screen.h"
 
@@ -18,7 +18,7 @@ void defineScreens(Platform& platform, GlobalState& state)
     screens.define(screen::Title, loadingScreen<Titlefrm>(platform, state));
     screens.define(screen::Backdrop, [&platform, &state] { return std::make_unique<Grey>(platform, state); });
     screens.define(screen::Options, loadingScreen<Startplay2>(platform, state));
-    screens.define(screen::HumanBoard, loadingScreen<Ship>(platform, state));
+    screens.define(screen::HumanBoard, loadingScreen<HumanBoard>(platform, state));
     screens.define(screen::ComputerBoard, loadingScreen<ShipComputer>(platform, state));
     defineRulesPages(platform, state);
 }

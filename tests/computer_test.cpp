@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "board_fixture.h"
+#include "computer_move.h"
 #include "saved_game.h"
 #include "ship_computer.h"
 
@@ -134,7 +135,8 @@ TEST_F(ComputerTest, SixSixFiveFourTwoFillsShipCaptainMateAndCrewOneDecisionAtAT
     tp.advance(1);
     EXPECT_EQ(c.ThrowCount, 2);
     EXPECT_TRUE(c.atHome(4));
-    EXPECT_EQ(c.SlotFilled, (std::array<std::int16_t, 5>{1, 1, 1, 1, 0}));
+    EXPECT_EQ(c.places(), (Places{DiePlace::on(Ship), DiePlace::on(Crew), DiePlace::on(Captain), DiePlace::on(Mate),
+                                  DiePlace::home()}));
 }
 
 TEST_F(ComputerTest, AFiveAndAFourGoAsideWithShipStillEmpty)
@@ -172,7 +174,6 @@ TEST_F(ComputerTest, CrewAndCargoTakeHigherFacesEarlyAndAnyFaceOnTheThirdThrow)
     EXPECT_EQ(c.Label5[1]->Caption, "5");
     EXPECT_EQ(c.TurnOver, 1);
     EXPECT_EQ(computerTimersRunning(), 0);
-    EXPECT_EQ(c.SlotFilled, (std::array<std::int16_t, 5>{}));
     tp.advance(4000);
     EXPECT_EQ(c.Label1.Caption, "ORANGE TO PLAY");
     EXPECT_TRUE(c.Label2[Board::ThrowButton]->Enabled);
@@ -302,7 +303,6 @@ TEST_F(ComputerTest, NewGameDuringTheComputersTurnCancelsItsPlay)
     clickNewGame();
     EXPECT_EQ(computerTimersRunning(), 0);
     EXPECT_EQ(c.MoveStep, 0);
-    EXPECT_EQ(c.SlotFilled, (std::array<std::int16_t, 5>{}));
     tp.advance(20000);
     EXPECT_EQ(c.Label1.Caption, "ORANGE TO PLAY");
     EXPECT_EQ(tp.state.CurrentPlayer, 0);
@@ -328,30 +328,14 @@ TEST_F(ComputerTest, ExitDuringTheComputersTurnSavesTheStartOfThatTurn)
     (void)c;
 }
 
-// The human sets one die aside, officers first and then CREW and CARGO for a 4 or better (any
-// face after the third throw), and throws when nothing is left to set aside.
+// The human plays as the computer would: one die set aside at a time, and a throw when there
+// is nothing to set aside.
 void ComputerTest::playHumanStep(ShipComputer& c)
 {
-    auto isFree = [&c](int k) {
-        for (int j = 0; j < 5; ++j)
-            if (c.onSymbol(j, k))
-                return false;
-        return true;
-    };
-    const bool officersPlaced = !isFree(0) && !isFree(1) && !isFree(2);
-    for (int die = 0; die < 5; ++die) {
-        if (!c.atHome(die) || c.Label4[die]->Caption.empty())
-            continue;
-        const int face = numericValue(c.Label4[die]->Caption);
-        for (int k = 0; k < 5; ++k) {
-            const bool fits = k < Crew ? face == 6 - k : officersPlaced && (face >= 4 || c.ThrowCount == 3);
-            if (fits && isFree(k)) {
-                dragOnto(die, k);
-                return;
-            }
-        }
-    }
-    clickThrow();
+    if (const std::optional<Move> move = computerMove(c.faces(), c.places(), c.ThrowCount))
+        dragOnto(move->die, move->symbol);
+    else
+        clickThrow();
 }
 
 TEST_F(ComputerTest, ThousandsOfGamesAgainstTheComputerAllEndInRangeWithOneComputerTimerAtMost)
@@ -386,7 +370,7 @@ TEST_F(ComputerTest, ThousandsOfGamesAgainstTheComputerAllEndInRangeWithOneCompu
         EXPECT_EQ(tp.state.Round, 5);
         EXPECT_EQ(humanTurns, 4);
         for (int seat = 0; seat < 2; ++seat) {
-            const int total = numericValue(c.Label5[seat]->Caption);
+            const int total = c.total(seat);
             EXPECT_GE(total, 0);
             EXPECT_LE(total, 48);
         }

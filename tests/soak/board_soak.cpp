@@ -7,6 +7,7 @@
 #include <iterator>
 #include <sstream>
 
+#include "computer_move.h"
 #include "presentation.h"
 #include "saved_game.h"
 #include "screen_names.h"
@@ -203,43 +204,18 @@ bool BoardSoak::humanMayAct() const
            tp.state.Round >= 1 && tp.state.Round <= 4;
 }
 
-// One move of a player who wants the turn over: a 6, 5 or 4 to its officer, any other face to a
-// free CREW or CARGO, a die lying elsewhere back home, and otherwise a throw. False when there
-// is nothing left to do.
+// One move of a player who wants the turn over: the computer's choice, a die lying elsewhere
+// back home, and otherwise a throw. False when there is nothing left to do.
 bool BoardSoak::playSensibly()
 {
     Board& board = *currentBoard();
-    auto onAnySymbol = [&board](int die) {
-        for (int k = 0; k < 5; ++k)
-            if (board.onSymbol(die, k))
-                return true;
-        return false;
-    };
-    auto isFree = [&board](int k) {
-        for (int die = 0; die < 5; ++die)
-            if (board.onSymbol(die, k))
-                return false;
+    if (const std::optional<Move> move = computerMove(board.faces(), board.places(), board.ThrowCount)) {
+        dragOnto(move->die, move->symbol);
         return true;
-    };
-    for (int die = 0; die < 5; ++die) {
-        const int face = numericValue(board.Label4[die]->Caption);
-        if (face >= 4 && face <= 6 && !board.onSymbol(die, 6 - face)) {
-            dragOnto(die, 6 - face);
-            return true;
-        }
     }
-    for (int die = 0; die < 5; ++die) {
-        if (board.Label4[die]->Caption.empty() || onAnySymbol(die))
-            continue;
-        for (int k : {Crew, Cargo}) {
-            if (isFree(k)) {
-                dragOnto(die, k);
-                return true;
-            }
-        }
-    }
-    for (int die = 0; die < 5; ++die) {
-        if (!onAnySymbol(die) && !board.atHome(die)) {
+    for (int die = 0; die < DiceCount; ++die) {
+        const DiePlace place = board.place(die);
+        if (!place.isHome() && !place.isOnSymbol()) {
             dragTo(die, board.Label7[die]->Left, board.Label7[die]->Top);
             return true;
         }
@@ -279,7 +255,7 @@ void BoardSoak::exitBoard(bool throughCloseBox)
     expected.Round = tp.state.Round;
     expected.ComputerOpponent = tp.state.ComputerOpponent;
     for (int seat = 0; seat < 4; ++seat)
-        expected.Totals[seat] = numericValue(board.Label5[seat]->Caption);
+        expected.Totals[seat] = board.total(seat);
     expected.SoundOn = tp.state.SoundOn;
     expected.HideDesktop = tp.state.HideDesktop;
 
@@ -500,11 +476,19 @@ void BoardSoak::check(bool gestureInProgress)
         const Control& label = *board->Label4[die];
         if (!isFace(label.Caption))
             return fail("die " + std::to_string(die) + " shows \"" + label.Caption + "\"");
+        if (label.Caption != (board->face(die) == 0 ? "" : std::to_string(board->face(die))))
+            return fail("die " + std::to_string(die) + " shows another face than it has");
+        const Control& home = *board->Label7[die];
+        const DiePlace place = board->place(die);
+        const bool onHomeSquare = label.Left == home.Left && label.Top == home.Top;
+        if (place.isHome() != onHomeSquare)
+            return fail("die " + std::to_string(die) + " is at home by position and by its place differently");
+        for (int k = 0; k < 5; ++k)
+            if (place.isOn(k) != (label.Left == board->Image1[k]->Left && label.Top == board->Image1[k]->Top))
+                return fail("die " + std::to_string(die) + " lies on a symbol by position and by its place differently");
         if (gestureInProgress || buttonsHeld_ != 0)
             continue;
-        bool placed = board->atHome(die);
-        for (int k = 0; k < 5; ++k)
-            placed = placed || board->onSymbol(die, k);
+        const bool placed = place.isHome() || place.isOnSymbol();
         const float centreX = label.Left + label.Width / 2;
         const float centreY = label.Top + label.Height / 2;
         const bool inside =
@@ -519,6 +503,8 @@ void BoardSoak::check(bool gestureInProgress)
         if (seat < seats ? !isTotal(caption) : caption != "0")
             return fail("score box " + std::to_string(seat) + " reads \"" + caption + "\"");
         totals[seat] = numericValue(caption);
+        if (totals[seat] != board->total(seat))
+            return fail("score box " + std::to_string(seat) + " shows another total than the seat has");
     }
 
     if (config_.computer) {

@@ -5,9 +5,9 @@
 namespace brinemark {
 
 // The board on which two to four people play.
-class Ship final : public Board {
+class HumanBoard final : public Board {
 public:
-    Ship(Platform& platform, GlobalState& state);
+    HumanBoard(Platform& platform, GlobalState& state);
 };
 
 }  // namespace brinemark

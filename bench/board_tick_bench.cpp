@@ -28,8 +28,8 @@ struct BoardOnScreen {
         : workingDirectory(std::filesystem::current_path()), sound(workingDirectory), pictures(workingDirectory),
           platform{clock, screens, sound, pictures, random, display, desktop, workingDirectory}
     {
-        state.PlayerCount = 4;
-        state.SoundOn = 0;
+        state.playerCount = 4;
+        state.soundOn = 0;
         board.load();
         window.sync();
         window.show();
@@ -40,15 +40,15 @@ struct BoardOnScreen {
     // A fresh game and a first throw, run on to where the faces change every 5 ms.
     bool throwAfresh()
     {
-        for (int attempt = 0; attempt < 3 && !board.Timer8.enabled(); ++attempt) {
-            board.click(*board.Label2[Board::NewGameButton]);
+        for (int attempt = 0; attempt < 3 && !board.rollTimer.enabled(); ++attempt) {
+            board.click(*board.newGameButton);
             clock.advance(10);
-            board.click(*board.Label2[Board::ThrowButton]);
-            if (!board.Timer8.enabled())
+            board.click(*board.throwButton);
+            if (!board.rollTimer.enabled())
                 clock.advance(5000);  // a turn-over wait holds both buttons
         }
         clock.advance(250);
-        return board.Timer8.enabled() && board.Timer8.interval() == 5;
+        return board.rollTimer.enabled() && board.rollTimer.interval() == 5;
     }
 
     std::filesystem::path workingDirectory;
@@ -112,7 +112,7 @@ void rollingTicks(benchmark::State& run, BoardOnScreen& screen, AfterTick afterT
         return;
     }
     for (auto _ : run) {
-        if (!screen.board.Timer8.enabled()) {
+        if (!screen.board.rollTimer.enabled()) {
             run.PauseTiming();
             const bool rolling = screen.throwAfresh();
             run.ResumeTiming();

@@ -7,7 +7,7 @@
 #include "bench_support.h"
 #include "board.h"
 #include "screen_names.h"
-#include "ship_computer.h"
+#include "computer_board.h"
 
 namespace {
 
@@ -16,7 +16,7 @@ using namespace brinemark::bench;
 
 void drag(Board& board, int die, float left, float top)
 {
-    Control& label = *board.Label4[die];
+    Control& label = *board.dice[die];
     board.mouseDown(label, LeftButton, label.Width / 2, label.Height / 2);
     board.mouseMove(label, LeftButton, left - label.Left + label.Width / 2, top - label.Top + label.Height / 2);
     board.mouseUp(label, LeftButton, label.Width / 2, label.Height / 2);
@@ -25,18 +25,18 @@ void drag(Board& board, int die, float left, float top)
 // A little inside the symbol's corner, as a hand lets go of a die.
 void dragOnto(Board& board, int die, int symbol)
 {
-    drag(board, die, board.Image1[symbol]->Left + 50, board.Image1[symbol]->Top + 50);
+    drag(board, die, board.symbols[symbol]->Left + 50, board.symbols[symbol]->Top + 50);
 }
 
-bool rolling(const Board& board) { return board.Timer5.enabled() || board.Timer8.enabled(); }
+bool rolling(const Board& board) { return board.revealTimer.enabled() || board.rollTimer.enabled(); }
 
-// GameOver stays set through a New Game; the round is what starts again.
-bool gameEnded(const GameOnVirtualClock& game) { return game.state.Round > 4; }
+// gameOver stays set through a New Game; the round is what starts again.
+bool gameEnded(const GameOnVirtualClock& game) { return game.state.round > 4; }
 
 // One turn of a person: a throw of 6 5 4 and two more, the dice set aside one by one.
 void humanTurn(GameOnVirtualClock& game, Board& board)
 {
-    board.click(*board.Label2[Board::ThrowButton]);
+    board.click(*board.throwButton);
     game.runUntil([&] { return !rolling(board); });
     for (int die = 0; die < 5; ++die)
         dragOnto(board, die, die);
@@ -48,8 +48,8 @@ struct FourSeats : GameOnVirtualClock {
     {
         for (int seat = 0; seat < 4; ++seat)
             random.addThrow({6, 5, 4, 3, 1 + seat});
-        state.PlayerCount = 4;
-        state.SoundOn = 1;
+        state.playerCount = 4;
+        state.soundOn = 1;
         board = static_cast<Board*>(&screens.show(screen::HumanBoard));
     }
     Board* board;
@@ -59,9 +59,9 @@ struct FourSeats : GameOnVirtualClock {
 {
     Board& board = *game.board;
     game.random.restart();
-    board.click(*board.Label2[Board::NewGameButton]);
+    board.click(*board.newGameButton);
     while (!gameEnded(game)) {
-        game.runUntil([&] { return !board.Timer1.enabled(); });
+        game.runUntil([&] { return !board.nextTurnTimer.enabled(); });
         if (!gameEnded(game))
             humanTurn(game, board);
     }
@@ -74,7 +74,7 @@ void fourSeatGame(benchmark::State& run)
     FourSeats game;
     for (auto _ : run)
         playFourSeatGame(game);
-    if (game.board->GameOver != 1 || game.board->Winner != 3)
+    if (game.board->gameOver != 1 || game.board->winner != 3)
         run.SkipWithError("the game did not end with Green's win");
 }
 
@@ -83,21 +83,21 @@ struct AgainstTheComputer : GameOnVirtualClock {
     {
         random.addThrow({6, 5, 4, 3, 2});  // Orange
         random.addThrow({6, 5, 4, 6, 5});  // the computer, done in one throw
-        state.PlayerCount = 2;
-        state.ComputerOpponent = 1;
-        state.SoundOn = 1;
-        board = static_cast<ShipComputer*>(&screens.show(screen::ComputerBoard));
+        state.playerCount = 2;
+        state.computerOpponent = 1;
+        state.soundOn = 1;
+        board = static_cast<ComputerBoard*>(&screens.show(screen::ComputerBoard));
     }
-    ShipComputer* board;
+    ComputerBoard* board;
 };
 
 [[gnu::noinline]] void playGameAgainstTheComputer(AgainstTheComputer& game)
 {
-    ShipComputer& board = *game.board;
+    ComputerBoard& board = *game.board;
     game.random.restart();
-    board.click(*board.Label2[Board::NewGameButton]);
+    board.click(*board.newGameButton);
     const auto humanMayThrow = [&] {
-        return gameEnded(game) || (game.state.CurrentPlayer == 0 && !board.Timer1.enabled() && !rolling(board));
+        return gameEnded(game) || (game.state.currentPlayer == 0 && !board.nextTurnTimer.enabled() && !rolling(board));
     };
     while (!gameEnded(game)) {
         game.runUntil(humanMayThrow);
@@ -112,7 +112,7 @@ void gameAgainstTheComputer(benchmark::State& run)
     AgainstTheComputer game;
     for (auto _ : run)
         playGameAgainstTheComputer(game);
-    if (game.board->GameOver != 1 || game.board->Winner != 1)
+    if (game.board->gameOver != 1 || game.board->winner != 1)
         run.SkipWithError("the game did not end with the computer's win");
 }
 
@@ -120,7 +120,7 @@ void gameAgainstTheComputer(benchmark::State& run)
 struct ThrownBoard : FourSeats {
     ThrownBoard()
     {
-        board->click(*board->Label2[Board::ThrowButton]);
+        board->click(*board->throwButton);
         runUntil([this] { return !rolling(*board); });
     }
 };
@@ -141,7 +141,7 @@ void dropOntoSymbolRefused(benchmark::State& run)
 {
     Board& board = *game.board;
     dragOnto(board, 0, Ship);
-    drag(board, 0, board.Label7[0]->Left + 50, board.Label7[0]->Top + 50);
+    drag(board, 0, board.homeSquares[0]->Left + 50, board.homeSquares[0]->Top + 50);
 }
 
 // The 6 dragged onto SHIP, where it stays, and then back into its place: two drops.
@@ -151,7 +151,7 @@ void dropOntoSymbolAcceptedAndBack(benchmark::State& run)
     for (auto _ : run)
         dropAcceptedAndBack(game);
     run.SetItemsProcessed(run.iterations() * 2);
-    if (!game.board->atHome(0) || game.board->PlacedCount != 0)
+    if (!game.board->atHome(0) || game.board->placedCount != 0)
         run.SkipWithError("the 6 did not come back home");
 }
 
@@ -161,25 +161,25 @@ struct ComputerThrown : GameOnVirtualClock {
     ComputerThrown()
     {
         random.addThrow({1, 2, 3, 4, 5});
-        state.PlayerCount = 2;
-        state.ComputerOpponent = 1;
-        state.CurrentPlayer = ShipComputer::ComputerSeat;
-        state.Resuming = 1;
-        state.Round = 1;
-        board = static_cast<ShipComputer*>(&screens.show(screen::ComputerBoard));
-        state.Resuming = 0;
-        runUntil([this] { return board->Timer4.enabled() && !rolling(*board); });
-        board->Timer4.stop();
+        state.playerCount = 2;
+        state.computerOpponent = 1;
+        state.currentPlayer = ComputerBoard::ComputerSeat;
+        state.resuming = 1;
+        state.round = 1;
+        board = static_cast<ComputerBoard*>(&screens.show(screen::ComputerBoard));
+        state.resuming = 0;
+        runUntil([this] { return board->decisionTimer.enabled() && !rolling(*board); });
+        board->decisionTimer.stop();
     }
-    ShipComputer* board;
+    ComputerBoard* board;
 };
 
 [[gnu::noinline]] void decisionTick(ComputerThrown& game)
 {
-    ShipComputer& board = *game.board;
-    board.Timer6.stop();
-    board.Timer4.start();
-    game.clock.advance(board.Timer4.interval());
+    ComputerBoard& board = *game.board;
+    board.flightTimer.stop();
+    board.decisionTimer.start();
+    game.clock.advance(board.decisionTimer.interval());
 }
 
 // One decision tick of the computer, with the re-arming of its timer that precedes it.
@@ -188,31 +188,31 @@ void computerDecision(benchmark::State& run)
     ComputerThrown game;
     for (auto _ : run)
         decisionTick(game);
-    if (!game.board->Timer6.enabled() || game.board->MovingDie != 4 || game.board->TargetSlot != 1)
+    if (!game.board->flightTimer.enabled() || game.board->flyingDie != 4 || game.board->flightTarget != 1)
         run.SkipWithError("the computer did not send the 5 to CAPTAIN");
 }
 
 [[gnu::noinline]] void flyDie(ComputerThrown& game)
 {
-    ShipComputer& board = *game.board;
-    Control& die = *board.Label4[board.MovingDie];
-    die.Left = board.Label7[board.MovingDie]->Left;
-    die.Top = board.Label7[board.MovingDie]->Top;
-    board.MoveStep = 0;
-    board.Timer6.start();
-    game.clock.advance(static_cast<std::int64_t>(ShipComputer::flightSteps(board.MovingDie)) * board.Timer6.interval());
-    board.Timer4.stop();
+    ComputerBoard& board = *game.board;
+    Control& die = *board.dice[board.flyingDie];
+    die.Left = board.homeSquares[board.flyingDie]->Left;
+    die.Top = board.homeSquares[board.flyingDie]->Top;
+    board.flightProgress = 0;
+    board.flightTimer.start();
+    game.clock.advance(static_cast<std::int64_t>(ComputerBoard::flightSteps(board.flyingDie)) * board.flightTimer.interval());
+    board.decisionTimer.stop();
 }
 
 // The longest flight, the fifth die's 45 steps of 20 ms from its place to CREW.
 void computerFlight(benchmark::State& run)
 {
     ComputerThrown game;
-    game.board->MovingDie = 4;
-    game.board->TargetSlot = 3;
+    game.board->flyingDie = 4;
+    game.board->flightTarget = 3;
     for (auto _ : run)
         flyDie(game);
-    if (!game.board->onSymbol(4, 3) || game.board->Timer6.enabled())
+    if (!game.board->onSymbol(4, 3) || game.board->flightTimer.enabled())
         run.SkipWithError("the die did not land on CREW");
 }
 

@@ -31,15 +31,12 @@ int numericValue(const std::string& text);
 // Both boards share it; the computer's board adds its differences through the hooks below.
 class Board : public Screen {
 public:
-    // Button indices of Label2.
-    static constexpr int Notice = 0, ExitButton = 2, ThrowButton = 3, NewGameButton = 4;
-
     // Opening the board: runs once, right after construction.
     virtual void load();
 
-    void throwdice();
-    void checkturnover();
-    void endofgame();
+    void throwDice();
+    void checkTurnOver();
+    void endGame();
 
     // The game as the board keeps it; the controls show it.
     int face(int die) const { return faces_[die]; }
@@ -58,38 +55,42 @@ public:
     int pickedDie() const { return pickedDie_; }
     void describe() override;
 
-    // Controls
-    Control& Image2;                  // logo
-    Control& Shape1;                  // panel behind the symbol column
-    std::array<Control*, 5> Image1{};  // symbols SHIP, CAPTAIN, MATE, CREW, CARGO
-    std::array<Control*, 10> Label3{};  // symbol names 0-4; accepted values 9 (SHIP), 8, 7
-    Control& Label1;                  // turn banner
-    Control& Label6;                  // round banner
-    Control& Label8;                  // throw banner
-    std::array<Control*, 5> Label2{};  // buttons and captions, indexed as above
-    std::array<Control*, 5> Label7{};  // home squares of the dice
-    Control& Label10;                 // hint
-    Control& Label9;                  // turn result
-    std::array<Control*, 4> Label5{};  // score boxes of seats 0 to 3
-    std::array<Control*, 5> Label4{};  // the dice
+    // Controls, in drawing order: the logo, the panel behind the symbol column, the turn, round
+    // and throw banners, the hint, the turn's result, then the symbols with their names and
+    // accepted faces, the score boxes, the buttons, the dice's home squares and the dice.
+    Control& logo;
+    Control& symbolPanel;
+    std::array<Control*, SymbolCount> symbols{};  // SHIP, CAPTAIN, MATE, CREW, CARGO
+    std::array<Control*, 10> symbolLabels{};       // names 0-4; the faces SHIP, CAPTAIN and MATE take at 9, 8, 7
+    Control& turnBanner;
+    Control& roundBanner;
+    Control& throwBanner;
+    Control* notice = nullptr;  // the publisher's notice
+    Control* exitButton = nullptr;
+    Control* throwButton = nullptr;
+    Control* newGameButton = nullptr;
+    std::array<Control*, DiceCount> homeSquares{};
+    Control& hint;
+    Control& turnResult;
+    std::array<Control*, SeatCount> scoreBoxes{};
+    std::array<Control*, DiceCount> dice{};
 
-    Timer& Timer1;  // next-turn wait
-    Timer& Timer2;  // winner flash
-    Timer& Timer5;  // reveal of the rolled values
-    Timer& Timer8;  // rolling faces
+    Timer& nextTurnTimer;     // the wait before the next seat's turn
+    Timer& winnerFlashTimer;
+    Timer& revealTimer;       // settles one die at a time
+    Timer& rollTimer;         // rolls the faces of the dice not yet settled
 
-    // Board variables
-    std::int16_t DiceCount = 0;
-    std::array<std::int16_t, 6> DieValues{};
-    std::int16_t RevealIndex = 0;
-    std::int16_t ThrowCount = 0;
-    std::int16_t PlacedCount = 0;
-    std::int16_t TurnOver = 0;
-    std::int16_t TurnScore = 0;
-    std::int16_t Winner = 0;
-    std::int16_t IsDraw = 0;
-    std::int16_t FlashCount = 0;
-    std::int16_t GameOver = 0;
+    std::int16_t diceInPlay = 0;
+    std::array<std::int16_t, 6> thrownFaces{};  // the throw's faces, shown as the dice settle
+    std::int16_t nextToReveal = 0;
+    std::int16_t throwCount = 0;
+    std::int16_t placedCount = 0;
+    bool turnOver = false;
+    std::int16_t turnScore = 0;
+    std::int16_t winner = 0;
+    bool isDraw = false;
+    std::int16_t flashCount = 0;
+    bool gameOver = false;  // stays set through a New Game: a game that has ended is not saved
 
 protected:
     // screenName: the board's name in the screen registry; middleColumnTop: Top of the dice row.
@@ -97,7 +98,7 @@ protected:
 
     // True while the human may not throw or move dice (the computer's turn).
     virtual bool humanLockedOut() const { return false; }
-    // Called by checkturnover as the turn ends, and by New Game before the next turn is started.
+    // Called by checkTurnOver as the turn ends, and by New Game before the next turn is started.
     virtual void turnEnded() {}
     virtual void newGameStarting() {}
     // The last step of a next-turn step that hands the dice to the seat now to play.
@@ -116,7 +117,8 @@ protected:
     void closeRequested() override;
 
 private:
-    void buttonClick(int index);
+    // The buttons do nothing during the wait before the next turn.
+    void whenNotWaiting(void (Board::*action)());
     void throwClick();
     void rollingStep();
     void revealStep();

@@ -15,13 +15,13 @@ constexpr float PlacementOffset = 15;
 void Board::pickDie(int die)
 {
     for (int i = 0; i < 5; ++i)
-        Label4[i]->Highlighted = i == die;
+        dice[i]->Highlighted = i == die;
     pickedDie_ = die;
 }
 
 void Board::placeWithKeyboard(int die, const Control& target)
 {
-    Control& label = *Label4[die];
+    Control& label = *dice[die];
     const float centreX = target.Left + PlacementOffset + label.Width / 2;
     const float centreY = target.Top + PlacementOffset + label.Height / 2;
     mouseDown(label, LeftButton, label.Width / 2, label.Height / 2);
@@ -43,18 +43,18 @@ bool Board::keyPress(int key)
     const auto symbol = SymbolKeys.find(static_cast<char>(key));
     if (key < 128 && symbol != std::string_view::npos) {
         if (pickedDie_ >= 0)
-            placeWithKeyboard(pickedDie_, *Image1[symbol]);
+            placeWithKeyboard(pickedDie_, *symbols[symbol]);
         return true;
     }
     switch (key) {
     case 'H':
         if (pickedDie_ >= 0)
-            placeWithKeyboard(pickedDie_, *Label7[pickedDie_]);
+            placeWithKeyboard(pickedDie_, *homeSquares[pickedDie_]);
         return true;
     case KeySpace:
-    case 'T': click(*Label2[ThrowButton]); return true;
-    case 'N': click(*Label2[NewGameButton]); return true;
-    case KeyEscape: click(*Label2[ExitButton]); return true;
+    case 'T': click(*throwButton); return true;
+    case 'N': click(*newGameButton); return true;
+    case KeyEscape: click(*exitButton); return true;
     default: return false;
     }
 }
@@ -68,11 +68,11 @@ void Board::describe()
                                   : where.isOnSymbol() ? std::string("on ") + SymbolNames[where.symbol()]
                                                      : "lying elsewhere";
         const std::string face = faces_[i] == 0 ? "not thrown" : std::to_string(faces_[i]);
-        Label4[i]->Description = "Die " + std::to_string(i + 1) + ": " + face + ", " + lying +
-                                 (Label4[i]->Highlighted ? ", picked" : "");
+        dice[i]->Description = "Die " + std::to_string(i + 1) + ": " + face + ", " + lying +
+                                 (dice[i]->Highlighted ? ", picked" : "");
     }
     for (int seat = 0; seat < 4; ++seat)
-        Label5[seat]->Description = std::string(seatNames[seat]) + ": " + Label5[seat]->Caption;
+        scoreBoxes[seat]->Description = std::string(seatNames[seat]) + ": " + scoreBoxes[seat]->Caption;
 }
 
 }  // namespace brinemark

@@ -2,7 +2,7 @@
 
 namespace brinemark {
 
-bool playwav(Platform& platform, const std::string& name)
+bool playSound(Platform& platform, const std::string& name)
 {
     return platform.sound.play(name);
 }
@@ -13,7 +13,7 @@ void centreOnDisplay(Form& form, const Display& display)
     form.Left = display.widthTwips() / 2.0f - form.Width / 2.0f;
 }
 
-void fitscreen(Form& form, Platform& platform)
+void fitScreen(Form& form, Platform& platform)
 {
     form.Width = StandardScreenWidth;
     form.Height = StandardScreenHeight;

@@ -99,17 +99,17 @@ std::optional<bool> parseEqualsOne(std::string_view text)
 
 bool inGameRange(const SavedGame& g)
 {
-    if (g.PlayerCount < 2 || g.PlayerCount > 4)
+    if (g.playerCount < 2 || g.playerCount > 4)
         return false;
-    if (g.CurrentPlayer < 0 || g.CurrentPlayer >= g.PlayerCount)
+    if (g.currentPlayer < 0 || g.currentPlayer >= g.playerCount)
         return false;
-    if (g.Round < 1 || g.Round > 4)
+    if (g.round < 1 || g.round > 4)
         return false;
-    if (g.ComputerOpponent != 0 && g.ComputerOpponent != 1)
+    if (g.computerOpponent != 0 && g.computerOpponent != 1)
         return false;
-    if (g.ComputerOpponent == 1 && g.PlayerCount != 2)
+    if (g.computerOpponent == 1 && g.playerCount != 2)
         return false;
-    for (int total : g.Totals)
+    for (int total : g.totals)
         if (total < 0 || total > 48)
             return false;
     return true;
@@ -121,14 +121,14 @@ std::string formatSavedGame(const SavedGame& g)
 {
     std::string text;
     auto line = [&text](int value) { text += std::to_string(value) + "\r\n"; };
-    line(g.PlayerCount);
-    line(g.CurrentPlayer);
-    line(g.Round);
-    line(g.ComputerOpponent);
-    for (int total : g.Totals)
+    line(g.playerCount);
+    line(g.currentPlayer);
+    line(g.round);
+    line(g.computerOpponent);
+    for (int total : g.totals)
         line(total);
-    line(g.SoundOn);
-    line(g.HideDesktop);
+    line(g.soundOn);
+    line(g.hideDesktop);
     return text;
 }
 
@@ -198,8 +198,8 @@ SavedGameParse parseSavedGame(std::string_view contents)
 {
     SavedGameParse result;
     SavedGame& g = result.game;
-    std::array<int*, 9> shortFields{&g.PlayerCount, &g.CurrentPlayer, &g.Round, &g.ComputerOpponent, &g.Totals[0],
-                                    &g.Totals[1],   &g.Totals[2],      &g.Totals[3], &g.SoundOn};
+    std::array<int*, 9> shortFields{&g.playerCount, &g.currentPlayer, &g.round, &g.computerOpponent, &g.totals[0],
+                                    &g.totals[1],   &g.totals[2],      &g.totals[3], &g.soundOn};
     for (int field = 0; field < 10; ++field) {
         const std::size_t end = contents.find('\n');
         if (end == std::string_view::npos && contents.empty())
@@ -215,7 +215,7 @@ SavedGameParse parseSavedGame(std::string_view contents)
             auto equalsOne = parseEqualsOne(line);
             if (!equalsOne)
                 return result;
-            g.HideDesktop = *equalsOne ? 1 : 0;
+            g.hideDesktop = *equalsOne ? 1 : 0;
         }
         result.fieldsRead = field + 1;
     }
@@ -239,12 +239,12 @@ bool readSavedGame(GlobalState& state, const fs::path& workingDirectory)
     if (parse.fieldsRead == 10 && !parse.inRange)
         return false;
     const SavedGame& g = parse.game;
-    const std::array<std::int16_t*, 10> fields{&state.PlayerCount,    &state.CurrentPlayer,  &state.Round,
-                                                &state.ComputerOpponent, &state.SavedTotals[0], &state.SavedTotals[1],
-                                                &state.SavedTotals[2], &state.SavedTotals[3], &state.SoundOn,
-                                                &state.HideDesktop};
-    const std::array<int, 10> values{g.PlayerCount, g.CurrentPlayer, g.Round,     g.ComputerOpponent, g.Totals[0],
-                                     g.Totals[1],   g.Totals[2],     g.Totals[3], g.SoundOn,          g.HideDesktop};
+    const std::array<std::int16_t*, 10> fields{&state.playerCount,    &state.currentPlayer,  &state.round,
+                                                &state.computerOpponent, &state.savedTotals[0], &state.savedTotals[1],
+                                                &state.savedTotals[2], &state.savedTotals[3], &state.soundOn,
+                                                &state.hideDesktop};
+    const std::array<int, 10> values{g.playerCount, g.currentPlayer, g.round,     g.computerOpponent, g.totals[0],
+                                     g.totals[1],   g.totals[2],     g.totals[3], g.soundOn,          g.hideDesktop};
     for (int field = 0; field < parse.fieldsRead; ++field)
         *fields[field] = static_cast<std::int16_t>(values[field]);
     return parse.fieldsRead == 10;

@@ -15,13 +15,13 @@ inline constexpr const char* SavedGameFile = "lastgame.inf";
 
 // The position at the start of a seat's turn, as "lastgame.inf" keeps it.
 struct SavedGame {
-    int PlayerCount = 0;
-    int CurrentPlayer = 0;
-    int Round = 0;
-    int ComputerOpponent = 0;
-    std::array<int, 4> Totals{};
-    int SoundOn = 0;
-    int HideDesktop = 0;
+    int playerCount = 0;
+    int currentPlayer = 0;
+    int round = 0;
+    int computerOpponent = 0;
+    std::array<int, 4> totals{};
+    int soundOn = 0;
+    int hideDesktop = 0;
     friend bool operator==(const SavedGame&, const SavedGame&) = default;
 };
 

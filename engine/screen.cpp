@@ -8,8 +8,8 @@ namespace brinemark {
 
 void Screen::sound(const std::string& name)
 {
-    if (state.SoundOn == 1)
-        playwav(platform, name);
+    if (state.soundOn == 1)
+        playSound(platform, name);
 }
 
 Control& Screen::addPlaced(ControlKind kind, std::string name, float left, float top, float width, float height)

@@ -16,7 +16,7 @@ public:
     Screen(Platform& platform, GlobalState& state) : Form(platform.clock), platform(platform), state(state) {}
 
 protected:
-    // The sound rule: a sound is requested only while SoundOn equals 1.
+    // The sound rule: a sound is requested only while soundOn equals 1.
     void sound(const std::string& name);
     Control& addPlaced(ControlKind kind, std::string name, float left, float top, float width, float height);
     Control& addLabel(std::string name, float left, float top, float width, float height);

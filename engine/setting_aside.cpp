@@ -16,11 +16,11 @@ void Board::dragStep(int die, int buttons, float x, float y)
 {
     if (humanLockedOut())
         return;
-    Control& label = *Label4[die];
+    Control& label = *dice[die];
     bringToFront(label);
-    if (TurnOver == 1)
+    if (turnOver)
         return;
-    if (Timer1.enabled() || Timer5.enabled() || Timer8.enabled())
+    if (nextTurnTimer.enabled() || revealTimer.enabled() || rollTimer.enabled())
         return;
     if (faces_[die] == 0)
         return;
@@ -32,7 +32,7 @@ void Board::dragStep(int die, int buttons, float x, float y)
 // A die let go with its centre outside the board could never be reached again.
 void Board::bringBackInside(int die)
 {
-    const Control& label = *Label4[die];
+    const Control& label = *dice[die];
     const float centreX = label.Left + label.Width / 2;
     const float centreY = label.Top + label.Height / 2;
     if (centreX >= 0 && centreX < Width && centreY >= 0 && centreY < Height)
@@ -42,29 +42,29 @@ void Board::bringBackInside(int die)
 
 void Board::drop(int i)
 {
-    if (humanLockedOut() || TurnOver == 1 || Timer1.enabled() || Timer5.enabled() || Timer8.enabled())
+    if (humanLockedOut() || turnOver || nextTurnTimer.enabled() || revealTimer.enabled() || rollTimer.enabled())
         return;
-    const Control& die = *Label4[i];
+    const Control& die = *dice[i];
     bringBackInside(i);
 
     for (int k = 0; k < SymbolCount; ++k) {
-        if (!inDropZone(die, *Image1[k]))
+        if (!inDropZone(die, *symbols[k]))
             continue;
         sound("wav\\key.wav");
         // A die let go exactly on an empty CREW or CARGO lies there already, so finds it taken.
-        moveOnto(i, symbolTakes(k, faces_[i], places_) ? *Image1[k] : *Label7[i]);
+        moveOnto(i, symbolTakes(k, faces_[i], places_) ? *symbols[k] : *homeSquares[i]);
     }
 
     for (int k = 0; k < DiceCount; ++k) {
-        if (inDropZone(die, *Label7[k])) {
-            moveOnto(i, *Label7[i]);
+        if (inDropZone(die, *homeSquares[k])) {
+            moveOnto(i, *homeSquares[i]);
             sound("wav\\click.wav");
         }
     }
 
-    PlacedCount = static_cast<std::int16_t>(diceOnSymbols(places_));
-    if (PlacedCount == DiceCount)
-        checkturnover();
+    placedCount = static_cast<std::int16_t>(diceOnSymbols(places_));
+    if (placedCount == DiceCount)
+        checkTurnOver();
 }
 
 }  // namespace brinemark

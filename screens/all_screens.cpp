@@ -7,7 +7,7 @@
 #include "options_screen.h"
 #include "rules_pages.h"
 #include "human_board.h"
-#include "ship_computer.h"
+#include "computer_board.h"
 #include "title_screen.h"
 
 namespace brinemark {
@@ -15,11 +15,11 @@ namespace brinemark {
 void defineScreens(Platform& platform, GlobalState& state)
 {
     ScreenRegistry& screens = platform.screens;
-    screens.define(screen::Title, loadingScreen<Titlefrm>(platform, state));
-    screens.define(screen::Backdrop, [&platform, &state] { return std::make_unique<Grey>(platform, state); });
-    screens.define(screen::Options, loadingScreen<Startplay2>(platform, state));
+    screens.define(screen::Title, loadingScreen<TitleScreen>(platform, state));
+    screens.define(screen::Backdrop, [&platform, &state] { return std::make_unique<Backdrop>(platform, state); });
+    screens.define(screen::Options, loadingScreen<OptionsScreen>(platform, state));
     screens.define(screen::HumanBoard, loadingScreen<HumanBoard>(platform, state));
-    screens.define(screen::ComputerBoard, loadingScreen<ShipComputer>(platform, state));
+    screens.define(screen::ComputerBoard, loadingScreen<ComputerBoard>(platform, state));
     defineRulesPages(platform, state);
 }
 

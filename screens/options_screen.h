@@ -7,19 +7,19 @@
 namespace brinemark {
 
 // Chooses the number of players, sound and the backdrop, and starts a game.
-class Startplay2 final : public Screen {
+class OptionsScreen final : public Screen {
 public:
-    Startplay2(Platform& platform, GlobalState& state);
+    OptionsScreen(Platform& platform, GlobalState& state);
     void load();
 
-    Control& Label4;                   // title
-    Control& Image2;                   // logo
-    Control& Label6;                   // "The Rules"
-    Control& Check1;                   // "Play Sound"
-    Control& Check3;                   // "Hide Desktop"
-    std::array<Control*, 4> Label1{};  // player-count buttons "1" to "4"
-    std::array<Control*, 13> Label2{};  // 0 heading, 1 publisher's notice, 12 web address: each opens the web site
-    Control* Label3Exit = nullptr;     // Label3(0), "Exit"
+    Control& title;
+    Control& logo;
+    Control& rulesButton;
+    Control& soundBox;
+    Control& hideDesktopBox;
+    std::array<Control*, 4> playerButtons{};  // "1" (against the computer) to "4"
+    std::array<Control*, 13> texts{};         // the heading, the notice and the web address open the web site
+    Control* exitButton = nullptr;
 
     static constexpr int Heading = 0, Notice = 1, WebAddress = 12;
 

@@ -22,7 +22,7 @@ int face(RandomSource& random) { return static_cast<int>(std::floor(random.draw(
 }  // namespace
 
 RulesPage::RulesPage(Platform& platform, GlobalState& state, const Layout& layout)
-    : Screen(platform, state), Frame(addControl(ControlKind::Shape, "Frame")), layout_(layout)
+    : Screen(platform, state), frame(addControl(ControlKind::Shape, "Frame")), layout_(layout)
 {
     Caption = " ";
     Borderless = true;
@@ -30,17 +30,17 @@ RulesPage::RulesPage(Platform& platform, GlobalState& state, const Layout& layou
     Width = StandardScreenWidth;
     Height = StandardScreenHeight;
 
-    Frame.Width = StandardScreenWidth;
-    Frame.Height = StandardScreenHeight;
-    Frame.BorderColor = Black;
+    frame.Width = StandardScreenWidth;
+    frame.Height = StandardScreenHeight;
+    frame.BorderColor = Black;
 
     Control& heading = text(0, "The Rules of Brinemark", 0, 120, 12000, 360, true);
     heading.font.points = 15.75f;
     heading.Alignment = Align::Center;
     text(layout.pageNumberIndex, layout.pageNumber, 0, 0, 1065, 240, true).font.points = 9.75f;
 
-    Image1 = &addImage("Image1", layout.pictureLeft, layout.pictureTop, 0, 0);
-    Image1->Description = layout.pictureDescription;
+    picture = &addImage("Image1", layout.pictureLeft, layout.pictureTop, 0, 0);
+    picture->Description = layout.pictureDescription;
 }
 
 Control& RulesPage::text(int index, std::string caption, float left, float top, float width, float height, bool bold)
@@ -50,7 +50,7 @@ Control& RulesPage::text(int index, std::string caption, float left, float top, 
     label.font = Font{"Arial", 12, bold};
     label.ForeColor = Yellow;
     label.WordWrap = !bold;
-    Label1[index] = &label;
+    texts[index] = &label;
     return label;
 }
 
@@ -58,23 +58,23 @@ Control& RulesPage::text(int index, std::string caption, float left, float top, 
 void RulesPage::addNavigation()
 {
     const Font font{"Arial", 12.75f, true};
-    Label3[ExitButton] = &addButton(indexedName("Label3", ExitButton), "Exit", 11160, 60, 735, 375, font, Yellow);
-    Label3[NextButton] = &addButton(indexedName("Label3", NextButton), ">> Next Page", 10080, 8520, 1815, 375, font, Yellow);
-    Label3[NextButton]->Visible = layout_.nextPage != nullptr;
+    navigation[ExitButton] = &addButton(indexedName("Label3", ExitButton), "Exit", 11160, 60, 735, 375, font, Yellow);
+    navigation[NextButton] = &addButton(indexedName("Label3", NextButton), ">> Next Page", 10080, 8520, 1815, 375, font, Yellow);
+    navigation[NextButton]->Visible = layout_.nextPage != nullptr;
     if (layout_.previousPage)
-        Label3[PreviousButton] =
+        navigation[PreviousButton] =
             &addButton(indexedName("Label3", PreviousButton), "<< Previous Page", 7680, 8520, 2295, 375, font, Yellow);
     for (int button : {ExitButton, NextButton, PreviousButton})
-        if (Label3[button])
-            Label3[button]->onClick = [this, button] { navigate(button); };
+        if (navigation[button])
+            navigation[button]->onClick = [this, button] { navigate(button); };
 }
 
 void RulesPage::load()
 {
-    fitscreen(*this, platform);
-    if (loadPicture(*Image1, layout_.picture)) {
-        Image1->Width = Image1->picture.widthTwips;
-        Image1->Height = Image1->picture.heightTwips;
+    fitScreen(*this, platform);
+    if (loadPicture(*picture, layout_.picture)) {
+        picture->Width = picture->picture.widthTwips;
+        picture->Height = picture->picture.heightTwips;
     }
 }
 
@@ -92,7 +92,7 @@ void RulesPage::navigate(int button)
     sound("wav\\click1.wav");
 }
 
-Vorparules::Vorparules(Platform& platform, GlobalState& state)
+RulesSummaryPage::RulesSummaryPage(Platform& platform, GlobalState& state)
     : RulesPage(platform, state,
                 {screen::RulesPage1, nullptr, screen::RulesPage2, 7, "Page 1 of 3", "images\\start.jpg", 8640, 4320,
                  "The options screen, where a game starts"})
@@ -122,12 +122,12 @@ Vorparules::Vorparules(Platform& platform, GlobalState& state)
     addNavigation();
 }
 
-Vorparules2::Vorparules2(Platform& platform, GlobalState& state)
+ThrowingRulesPage::ThrowingRulesPage(Platform& platform, GlobalState& state)
     : RulesPage(platform, state,
                 {screen::RulesPage2, screen::RulesPage1, screen::RulesPage3, 20, "Page 2 of 3", "images\\board.jpg",
                  8040, 3840, "The board during a turn"}),
-      Timer5(addTimer(1500, [this] { revealStep(); })),
-      Timer8(addTimer(1200, [this] { rollingStep(); }))
+      revealTimer(addTimer(1500, [this] { revealStep(); })),
+      rollTimer(addTimer(1200, [this] { rollingStep(); }))
 {
     text(1, "Throwing the Dice", 120, 600, 2085, 285, true);
     text(2,
@@ -137,15 +137,15 @@ Vorparules2::Vorparules2(Platform& platform, GlobalState& state)
          120, 1080, 11415, 885, false);
     text(7, "Try a throw yourself with the button on the right.", 120, 2160, 6255, 525, false);
 
-    Label2 = &addButton("Label2", "Throw Dice", 6600, 2160, 2055, 495, Font{"Tahoma", 15.75f, true}, Green);
-    Label2->onClick = [this] { throwDemonstration(); };
+    throwButton = &addButton("Label2", "Throw Dice", 6600, 2160, 2055, 495, Font{"Tahoma", 15.75f, true}, Green);
+    throwButton->onClick = [this] { throwDemonstration(); };
     for (int i = 0; i < 5; ++i) {
         Control& die = addButton(indexedName("Label4", i), "", 5880 + 720.0f * i, 2760, 615, 615, Font{"Arial", 24, true},
                                  Black);
         die.BackColor = Yellow;
         die.Enabled = false;
         die.Description = "Demonstration die " + std::to_string(i + 1);
-        Label4[i] = &die;
+        dice[i] = &die;
     }
 
     text(5, "Setting Dice Aside", 120, 3600, 11655, 645, true);
@@ -165,13 +165,13 @@ Vorparules2::Vorparules2(Platform& platform, GlobalState& state)
     addNavigation();
 }
 
-void Vorparules2::throwDemonstration()
+void ThrowingRulesPage::throwDemonstration()
 {
-    for (Control* die : Label4)
+    for (Control* die : dice)
         die->Caption.clear();
     RandomSource& random = platform.random;
     random.reseed();
-    for (std::int16_t& value : DemoValues) {
+    for (std::int16_t& value : thrownFaces) {
         const int repeats = static_cast<int>(std::floor(random.draw() * 100));
         for (int n = 0; n < repeats; ++n)
             value = static_cast<std::int16_t>(face(random));
@@ -179,42 +179,42 @@ void Vorparules2::throwDemonstration()
             value = 1;
     }
     // Without sound the dice need not wait for the cup to finish rattling.
-    if (state.SoundOn == 1) {
-        Timer5.setInterval(1500);
-        Timer8.setInterval(1200);
+    if (state.soundOn == 1) {
+        revealTimer.setInterval(1500);
+        rollTimer.setInterval(1200);
     } else {
-        Timer8.setInterval(100);
-        Timer5.setInterval(300);
+        rollTimer.setInterval(100);
+        revealTimer.setInterval(300);
     }
-    RevealCount = 0;
-    Timer5.start();
-    Timer8.start();
+    revealed = 0;
+    revealTimer.start();
+    rollTimer.start();
     sound("wav\\cupdice.wav");
 }
 
-void Vorparules2::rollingStep()
+void ThrowingRulesPage::rollingStep()
 {
-    Timer8.setInterval(5);
-    for (int j = RevealCount; j < 5; ++j) {
-        Label4[j]->Enabled = true;
-        Label4[j]->Caption = std::to_string(face(platform.random));
+    rollTimer.setInterval(5);
+    for (int j = revealed; j < 5; ++j) {
+        dice[j]->Enabled = true;
+        dice[j]->Caption = std::to_string(face(platform.random));
     }
-    if (RevealCount == 5)
-        Timer8.stop();
+    if (revealed == 5)
+        rollTimer.stop();
 }
 
-void Vorparules2::revealStep()
+void ThrowingRulesPage::revealStep()
 {
-    Timer5.setInterval(250);
-    Control& die = *Label4[RevealCount];
+    revealTimer.setInterval(250);
+    Control& die = *dice[revealed];
     die.Enabled = true;
-    die.Caption = std::to_string(DemoValues[RevealCount]);
-    ++RevealCount;
-    if (RevealCount == 5)
-        Timer5.stop();
+    die.Caption = std::to_string(thrownFaces[revealed]);
+    ++revealed;
+    if (revealed == 5)
+        revealTimer.stop();
 }
 
-Vorparules2b::Vorparules2b(Platform& platform, GlobalState& state)
+ScoringRulesPage::ScoringRulesPage(Platform& platform, GlobalState& state)
     : RulesPage(platform, state,
                 {screen::RulesPage3, screen::RulesPage2, nullptr, 20, "Page 3 of 3", "images\\example.jpg", 9720,
                  4440, "The symbols at the end of the example turn"})
@@ -241,13 +241,13 @@ Vorparules2b::Vorparules2b(Platform& platform, GlobalState& state)
     text(4, "A game lasts four rounds. After the fourth, the player with the highest total wins.", 120, 7680, 6735,
          645, false);
 
-    Label2 = &addButton("Label2", "Open Rules Document for Printing", 120, 8520, 4275, 375, Font{"Arial", 12, true},
+    documentButton = &addButton("Label2", "Open Rules Document for Printing", 120, 8520, 4275, 375, Font{"Arial", 12, true},
                         Yellow);
-    Label2->onClick = [this] { openRulesDocument(); };
+    documentButton->onClick = [this] { openRulesDocument(); };
     addNavigation();
 }
 
-void Vorparules2b::openRulesDocument()
+void ScoringRulesPage::openRulesDocument()
 {
     // The desktop's answer is not ours to report: without a document or a handler nothing opens.
     if (const auto document = findFile(platform.workingDirectory, RulesDocumentFile))
@@ -258,9 +258,9 @@ void Vorparules2b::openRulesDocument()
 void defineRulesPages(Platform& platform, GlobalState& state)
 {
     ScreenRegistry& screens = platform.screens;
-    screens.define(screen::RulesPage1, loadingScreen<Vorparules>(platform, state));
-    screens.define(screen::RulesPage2, loadingScreen<Vorparules2>(platform, state));
-    screens.define(screen::RulesPage3, loadingScreen<Vorparules2b>(platform, state));
+    screens.define(screen::RulesPage1, loadingScreen<RulesSummaryPage>(platform, state));
+    screens.define(screen::RulesPage2, loadingScreen<ThrowingRulesPage>(platform, state));
+    screens.define(screen::RulesPage3, loadingScreen<ScoringRulesPage>(platform, state));
 }
 
 }  // namespace brinemark

@@ -14,7 +14,7 @@ namespace brinemark {
 // the navigation buttons and one picture shown at its own size.
 class RulesPage : public Screen {
 public:
-    // Navigation indices of Label3.
+    // Indices of the navigation buttons.
     static constexpr int ExitButton = 0, NextButton = 1, PreviousButton = 2;
 
     // Opening the page: runs once, right after construction.
@@ -22,10 +22,10 @@ public:
     // The platform's close control does what "Exit" does.
     void closeRequested() override { navigate(ExitButton); }
 
-    Control& Frame;                        // the window's one-pixel border
-    std::array<Control*, 21> Label1{};     // texts, by the page's own numbering; unused indices stay empty
-    std::array<Control*, 3> Label3{};      // navigation, indexed as above; empty where a page has none
-    Control* Image1 = nullptr;             // the page's picture
+    Control& frame;                     // the window's one-pixel border
+    std::array<Control*, 21> texts{};   // by the page's own numbering; unused indices stay empty
+    std::array<Control*, 3> navigation{};      // navigation, indexed as above; empty where a page has none
+    Control* picture = nullptr;             // the page's picture
 
 protected:
     struct Layout {
@@ -51,23 +51,23 @@ private:
 };
 
 // Page 1: a summary of the rules and how to start a game.
-class Vorparules final : public RulesPage {
+class RulesSummaryPage final : public RulesPage {
 public:
-    Vorparules(Platform& platform, GlobalState& state);
+    RulesSummaryPage(Platform& platform, GlobalState& state);
 };
 
 // Page 2: throwing and setting dice aside, with a throwing demonstration of its own.
-class Vorparules2 final : public RulesPage {
+class ThrowingRulesPage final : public RulesPage {
 public:
-    Vorparules2(Platform& platform, GlobalState& state);
+    ThrowingRulesPage(Platform& platform, GlobalState& state);
 
-    Control* Label2 = nullptr;        // "Throw Dice" of the demonstration
-    std::array<Control*, 5> Label4{};  // the demonstration dice
-    Timer& Timer5;                    // reveals one die at a time
-    Timer& Timer8;                    // rolls the faces of the dice not yet revealed
+    Control* throwButton = nullptr;  // "Throw Dice" of the demonstration
+    std::array<Control*, 5> dice{};  // the demonstration dice
+    Timer& revealTimer;                    // reveals one die at a time
+    Timer& rollTimer;                    // rolls the faces of the dice not yet revealed
 
-    std::array<std::int16_t, 5> DemoValues{};  // the thrown values, 0 before the first throw
-    std::int16_t RevealCount = 0;              // dice already revealed, 0 to 5
+    std::array<std::int16_t, 5> thrownFaces{};  // the thrown values, 0 before the first throw
+    std::int16_t revealed = 0;              // dice already revealed, 0 to 5
 
 private:
     void throwDemonstration();
@@ -76,11 +76,11 @@ private:
 };
 
 // Page 3: scoring, an example turn and the printable rules document.
-class Vorparules2b final : public RulesPage {
+class ScoringRulesPage final : public RulesPage {
 public:
-    Vorparules2b(Platform& platform, GlobalState& state);
+    ScoringRulesPage(Platform& platform, GlobalState& state);
 
-    Control* Label2 = nullptr;  // "Open Rules Document for Printing"
+    Control* documentButton = nullptr;  // "Open Rules Document for Printing"
 
 private:
     void openRulesDocument();

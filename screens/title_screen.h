@@ -5,18 +5,18 @@
 namespace brinemark {
 
 // Where the program starts and every visit ends: start a game, resume the saved one, or quit.
-class Titlefrm final : public Screen {
+class TitleScreen final : public Screen {
 public:
-    Titlefrm(Platform& platform, GlobalState& state);
+    TitleScreen(Platform& platform, GlobalState& state);
     void load();
 
-    Control& Frame1;    // navy panel holding every other control
-    Control& Label4;    // title
-    Control& Picture1;  // "Images\opening.jpg"
-    Control& Label6;    // "Restart Previous Game"
-    Control& Label5;    // "OK"
-    Control& Label7;    // "Exit"
-    Control& Label2;    // publisher's notice
+    Control& panel;  // navy, holding every other control
+    Control& title;
+    Control& picture;
+    Control& restartButton;  // "Restart Previous Game"
+    Control& okButton;       // starts a new game
+    Control& exitButton;
+    Control& notice;  // the publisher's
 
 private:
     void startNewGame();
@@ -25,9 +25,9 @@ private:
 };
 
 // The plain full-screen backdrop behind the game's screens.
-class Grey final : public Screen {
+class Backdrop final : public Screen {
 public:
-    Grey(Platform& platform, GlobalState& state);
+    Backdrop(Platform& platform, GlobalState& state);
 };
 
 }  // namespace brinemark

@@ -22,59 +22,59 @@ TEST_F(BoardTest, OpensWithTheDesignLayoutFittedAndCentred)
     EXPECT_EQ(b.Left, 1680);  // on a display of 15360 x 11520 twips
     EXPECT_EQ(b.Top, 1260);
 
-    expectRect(b.Image2, {120, 120, 915, 1260});
-    expectRect(b.Label1, {4440, 120, 7455, 1095});
-    expectRect(b.Label6, {4440, 1320, 7455, 735});
-    expectRect(b.Label8, {6480, 2520, 3375, 735});
-    expectRect(*b.Label2[Board::ThrowButton], {5280, 3480, 5805, 615});
-    expectRect(b.Label10, {5280, 5400, 5775, 375});
-    expectRect(b.Label9, {5160, 6000, 6015, 735});
-    expectRect(b.Shape1, {2520, 1200, 1455, 6255});
-    expectRect(*b.Label2[Board::NewGameButton], {120, 7920, 2085, 495});
-    expectRect(*b.Label2[Board::ExitButton], {10560, 7920, 1245, 495});
-    expectRect(*b.Label2[Board::Notice], {2280, 8160, 8175, 285});
+    expectRect(b.logo, {120, 120, 915, 1260});
+    expectRect(b.turnBanner, {4440, 120, 7455, 1095});
+    expectRect(b.roundBanner, {4440, 1320, 7455, 735});
+    expectRect(b.throwBanner, {6480, 2520, 3375, 735});
+    expectRect(*b.throwButton, {5280, 3480, 5805, 615});
+    expectRect(b.hint, {5280, 5400, 5775, 375});
+    expectRect(b.turnResult, {5160, 6000, 6015, 735});
+    expectRect(b.symbolPanel, {2520, 1200, 1455, 6255});
+    expectRect(*b.newGameButton, {120, 7920, 2085, 495});
+    expectRect(*b.exitButton, {10560, 7920, 1245, 495});
+    expectRect(*b.notice, {2280, 8160, 8175, 285});
     for (int i = 0; i < 5; ++i) {
-        expectRect(*b.Label7[i], {5280 + 1200.0f * i, 4320, 975, 975});
-        expectRect(*b.Label4[i], {5280 + 1200.0f * i, 4320, 975, 975});
-        expectRect(*b.Image1[i], {2760, 1440 + 1200.0f * i, 975, 975});
-        expectRect(*b.Label3[i], {120, 1680 + 1200.0f * i, 2175, 735});
+        expectRect(*b.homeSquares[i], {5280 + 1200.0f * i, 4320, 975, 975});
+        expectRect(*b.dice[i], {5280 + 1200.0f * i, 4320, 975, 975});
+        expectRect(*b.symbols[i], {2760, 1440 + 1200.0f * i, 975, 975});
+        expectRect(*b.symbolLabels[i], {120, 1680 + 1200.0f * i, 2175, 735});
     }
-    expectRect(*b.Label3[9], {4200, 1680, 495, 735});
-    expectRect(*b.Label3[8], {4200, 2880, 495, 735});
-    expectRect(*b.Label3[7], {4200, 4080, 495, 735});
-    EXPECT_EQ(b.Label3[9]->Caption + b.Label3[8]->Caption + b.Label3[7]->Caption, "654");
+    expectRect(*b.symbolLabels[9], {4200, 1680, 495, 735});
+    expectRect(*b.symbolLabels[8], {4200, 2880, 495, 735});
+    expectRect(*b.symbolLabels[7], {4200, 4080, 495, 735});
+    EXPECT_EQ(b.symbolLabels[9]->Caption + b.symbolLabels[8]->Caption + b.symbolLabels[7]->Caption, "654");
 
-    EXPECT_EQ(b.Label1.Caption, "ORANGE TO PLAY");
-    EXPECT_EQ(b.Label1.ForeColor, rgb(255, 128, 0));
-    EXPECT_EQ(b.Label1.font, (Font{"Arial", 36, false}));
-    EXPECT_EQ(b.Label6.Caption, "ROUND 1 OF 4");
-    EXPECT_EQ(b.Label8.font, (Font{"Arial", 30, true}));
-    EXPECT_FALSE(b.Label8.Visible);
-    EXPECT_FALSE(b.Label9.Visible);
-    EXPECT_FALSE(b.Label10.Visible);
-    EXPECT_EQ(b.Label10.Caption, "Drag the dice onto the ship symbols.");
-    EXPECT_EQ(b.Label4[0]->font, (Font{"Arial", 39.75f, false}));
+    EXPECT_EQ(b.turnBanner.Caption, "ORANGE TO PLAY");
+    EXPECT_EQ(b.turnBanner.ForeColor, rgb(255, 128, 0));
+    EXPECT_EQ(b.turnBanner.font, (Font{"Arial", 36, false}));
+    EXPECT_EQ(b.roundBanner.Caption, "ROUND 1 OF 4");
+    EXPECT_EQ(b.throwBanner.font, (Font{"Arial", 30, true}));
+    EXPECT_FALSE(b.throwBanner.Visible);
+    EXPECT_FALSE(b.turnResult.Visible);
+    EXPECT_FALSE(b.hint.Visible);
+    EXPECT_EQ(b.hint.Caption, "Drag the dice onto the ship symbols.");
+    EXPECT_EQ(b.dice[0]->font, (Font{"Arial", 39.75f, false}));
     EXPECT_THAT(faces(), Each(""));
-    EXPECT_EQ(b.Label2[Board::NewGameButton]->font, (Font{"Tahoma", 15.75f, true}));
-    EXPECT_EQ(b.Label2[Board::NewGameButton]->ForeColor, rgb(255, 255, 0));
-    EXPECT_EQ(b.Label2[Board::ThrowButton]->BackColor, Black);
+    EXPECT_EQ(b.newGameButton->font, (Font{"Tahoma", 15.75f, true}));
+    EXPECT_EQ(b.newGameButton->ForeColor, rgb(255, 255, 0));
+    EXPECT_EQ(b.throwButton->BackColor, Black);
 
     // The symbols and the logo come from Images; every die and score box starts at "0" or blank.
     EXPECT_THAT(tp.pictures.requested,
                 ElementsAre("Images\\logo3.jpg", "Images\\wheel2.jpg", "Images\\sextant.jpg", "Images\\compass.jpg",
                             "Images\\anchor.jpg", "Images\\cargo2.jpg"));
-    EXPECT_EQ(b.Image1[0]->picture.file, "Images\\wheel2.jpg");
-    EXPECT_EQ(tp.state.Round, 1);
-    EXPECT_EQ(tp.state.CurrentPlayer, 0);
+    EXPECT_EQ(b.symbols[0]->picture.file, "Images\\wheel2.jpg");
+    EXPECT_EQ(tp.state.round, 1);
+    EXPECT_EQ(tp.state.currentPlayer, 0);
 }
 
 TEST_F(BoardTest, AMissingPictureLeavesOnlyThatPictureEmpty)
 {
     tp.pictures.missing = {"Images\\compass.jpg"};
     Board& b = open(2);
-    EXPECT_TRUE(b.Image1[2]->picture.file.empty());
-    EXPECT_EQ(b.Image1[3]->picture.file, "Images\\anchor.jpg");
-    EXPECT_EQ(b.Label1.Caption, "ORANGE TO PLAY");
+    EXPECT_TRUE(b.symbols[2]->picture.file.empty());
+    EXPECT_EQ(b.symbols[3]->picture.file, "Images\\anchor.jpg");
+    EXPECT_EQ(b.turnBanner.Caption, "ORANGE TO PLAY");
 }
 
 TEST_F(BoardTest, ScoreBoxesAreArrangedBySeatCount)
@@ -85,16 +85,16 @@ TEST_F(BoardTest, ScoreBoxesAreArrangedBySeatCount)
     } cases[] = {{2, {6540, 8440}}, {3, {5710, 7490, 9270}}, {4, {5160, 6820, 8480, 10140}}};
     for (const auto& c : cases) {
         TestPlatform platform;
-        platform.state.PlayerCount = static_cast<std::int16_t>(c.seats);
+        platform.state.playerCount = static_cast<std::int16_t>(c.seats);
         auto& b = static_cast<Board&>(platform.screens.show(screen::HumanBoard));
         for (int seat = 0; seat < 4; ++seat) {
             const bool inPlay = seat < c.seats;
-            EXPECT_EQ(b.Label5[seat]->Visible, inPlay) << c.seats << " seats, box " << seat;
-            EXPECT_EQ(b.Label5[seat]->Top, 6840);
+            EXPECT_EQ(b.scoreBoxes[seat]->Visible, inPlay) << c.seats << " seats, box " << seat;
+            EXPECT_EQ(b.scoreBoxes[seat]->Top, 6840);
             if (inPlay) {
-                EXPECT_EQ(b.Label5[seat]->Left, c.lefts[seat]) << c.seats << " seats, box " << seat;
+                EXPECT_EQ(b.scoreBoxes[seat]->Left, c.lefts[seat]) << c.seats << " seats, box " << seat;
             }
-            EXPECT_EQ(b.Label5[seat]->Caption, "0");
+            EXPECT_EQ(b.scoreBoxes[seat]->Caption, "0");
         }
     }
 }
@@ -105,16 +105,16 @@ std::vector<std::int64_t> settleTimes(BoardFixture& f, TestPlatform& tp, Board& 
     std::vector<std::int64_t> times(5, -1);
     tp.random.scriptThrow(values);
     const std::int64_t start = tp.clock.now();
-    b.click(*b.Label2[Board::ThrowButton]);
+    b.click(*b.throwButton);
     (void)f;
     for (std::int64_t t = 1; t <= 2500; ++t) {
         tp.advance(1);
         for (int i = 0; i < 5; ++i)
-            if (times[i] < 0 && b.RevealIndex > i)
+            if (times[i] < 0 && b.nextToReveal > i)
                 times[i] = tp.clock.now() - start;
     }
     for (int i = 0; i < 5; ++i)
-        EXPECT_EQ(b.Label4[i]->Caption, std::to_string(values[i]));
+        EXPECT_EQ(b.dice[i]->Caption, std::to_string(values[i]));
     return times;
 }
 
@@ -122,13 +122,13 @@ TEST_F(BoardTest, TheFirstThrowSettlesAt1000msAndEveryLaterThrowAt250ms)
 {
     Board& b = open(2);
     EXPECT_THAT(settleTimes(*this, tp, b, {3, 1, 4, 1, 5}), ElementsAre(1000, 1250, 1500, 1750, 2000));
-    EXPECT_FALSE(b.Timer5.enabled());
-    EXPECT_FALSE(b.Timer8.enabled());
-    EXPECT_EQ(b.Label8.Caption, "THROW 1");
-    EXPECT_TRUE(b.Label8.Visible);
-    EXPECT_TRUE(b.Label10.Visible);
+    EXPECT_FALSE(b.revealTimer.enabled());
+    EXPECT_FALSE(b.rollTimer.enabled());
+    EXPECT_EQ(b.throwBanner.Caption, "THROW 1");
+    EXPECT_TRUE(b.throwBanner.Visible);
+    EXPECT_TRUE(b.hint.Visible);
     EXPECT_THAT(settleTimes(*this, tp, b, {2, 6, 5, 3, 5}), ElementsAre(250, 500, 750, 1000, 1250));
-    EXPECT_EQ(b.Label8.Caption, "THROW 2");
+    EXPECT_EQ(b.throwBanner.Caption, "THROW 2");
 }
 
 TEST_F(BoardTest, FacesRollFrom250msThenEvery5msWhileTheUnsettledDiceShowNoValueYet)
@@ -144,10 +144,10 @@ TEST_F(BoardTest, FacesRollFrom250msThenEvery5msWhileTheUnsettledDiceShowNoValue
     std::set<std::string> seen;
     for (int tick = 0; tick < 100; ++tick) {
         tp.advance(5);
-        seen.insert(b.Label4[4]->Caption);
+        seen.insert(b.dice[4]->Caption);
     }
     EXPECT_GT(seen.size(), 3u) << "the rolling faces change every 5 ms";
-    EXPECT_EQ(b.Timer8.interval(), 5);
+    EXPECT_EQ(b.rollTimer.interval(), 5);
 }
 
 TEST_F(BoardTest, ThrowDiceIsRefusedWhileRollingAndDisabledAfterTheThirdThrow)
@@ -157,15 +157,15 @@ TEST_F(BoardTest, ThrowDiceIsRefusedWhileRollingAndDisabledAfterTheThirdThrow)
     clickThrow();
     tp.advance(500);
     clickThrow();  // still rolling
-    EXPECT_EQ(b.ThrowCount, 1);
+    EXPECT_EQ(b.throwCount, 1);
     tp.advance(1500);
     throwAndSettle({6, 5, 4, 1, 1});
-    EXPECT_TRUE(b.Label2[Board::ThrowButton]->Enabled);
+    EXPECT_TRUE(b.throwButton->Enabled);
     throwAndSettle({6, 5, 4, 1, 2});  // a 6, a 5 and a 4: the turn goes on
-    EXPECT_EQ(b.ThrowCount, 3);
-    EXPECT_FALSE(b.Label2[Board::ThrowButton]->Enabled);
+    EXPECT_EQ(b.throwCount, 3);
+    EXPECT_FALSE(b.throwButton->Enabled);
     clickThrow();
-    EXPECT_EQ(b.ThrowCount, 3);
+    EXPECT_EQ(b.throwCount, 3);
     EXPECT_EQ(tp.random.reseeds, 3);
 }
 
@@ -175,8 +175,8 @@ TEST_F(BoardTest, TheFourSecondWaitRefusesEveryButtonAndThenStartsTheNextSeat)
     throwAndSettle({1, 1, 2, 2, 3});
     throwAndSettle({1, 1, 2, 2, 3});
     throwAndSettle({1, 1, 2, 2, 3});  // no 6, 5 and 4: the turn ends
-    ASSERT_TRUE(b.Timer1.enabled());
-    EXPECT_EQ(b.Label1.Caption, "TURN OVER");
+    ASSERT_TRUE(b.nextTurnTimer.enabled());
+    EXPECT_EQ(b.turnBanner.Caption, "TURN OVER");
     tp.takeSounds();
 
     clickThrow();
@@ -184,43 +184,43 @@ TEST_F(BoardTest, TheFourSecondWaitRefusesEveryButtonAndThenStartsTheNextSeat)
     clickExit();
     EXPECT_TRUE(tp.takeSounds().empty());
     EXPECT_TRUE(tp.screens.loaded(screen::HumanBoard));
-    EXPECT_EQ(b.ThrowCount, 0);
+    EXPECT_EQ(b.throwCount, 0);
 
     tp.advance(3999);
-    EXPECT_EQ(b.Label1.Caption, "TURN OVER");
+    EXPECT_EQ(b.turnBanner.Caption, "TURN OVER");
     tp.advance(1);
-    EXPECT_FALSE(b.Timer1.enabled());
-    EXPECT_EQ(b.Label1.Caption, "MAGENTA TO PLAY");
-    EXPECT_EQ(b.Label1.ForeColor, rgb(255, 0, 255));
-    EXPECT_EQ(b.Label4[2]->BackColor, rgb(255, 0, 255));
-    EXPECT_EQ(b.Label2[Board::ThrowButton]->ForeColor, rgb(255, 0, 255));
-    EXPECT_EQ(b.Label6.ForeColor, rgb(255, 0, 255));
-    EXPECT_EQ(b.Label6.Caption, "ROUND 1 OF 4");
+    EXPECT_FALSE(b.nextTurnTimer.enabled());
+    EXPECT_EQ(b.turnBanner.Caption, "MAGENTA TO PLAY");
+    EXPECT_EQ(b.turnBanner.ForeColor, rgb(255, 0, 255));
+    EXPECT_EQ(b.dice[2]->BackColor, rgb(255, 0, 255));
+    EXPECT_EQ(b.throwButton->ForeColor, rgb(255, 0, 255));
+    EXPECT_EQ(b.roundBanner.ForeColor, rgb(255, 0, 255));
+    EXPECT_EQ(b.roundBanner.Caption, "ROUND 1 OF 4");
     EXPECT_THAT(faces(), Each(""));
-    EXPECT_FALSE(b.Label9.Visible);
-    EXPECT_TRUE(b.Label2[Board::ThrowButton]->Enabled);
+    EXPECT_FALSE(b.turnResult.Visible);
+    EXPECT_TRUE(b.throwButton->Enabled);
 }
 
 TEST_F(BoardTest, AResumedBoardShowsTheSavedSeatAndRound)
 {
     Board& b = resume(4, 2, 3, {14, 9, 0, 21});
     const Rgb yellow = rgb(255, 255, 0);
-    EXPECT_EQ(b.Label1.Caption, "YELLOW TO PLAY");
-    EXPECT_EQ(b.Label1.ForeColor, yellow);
-    for (const Control* die : b.Label4) {
+    EXPECT_EQ(b.turnBanner.Caption, "YELLOW TO PLAY");
+    EXPECT_EQ(b.turnBanner.ForeColor, yellow);
+    for (const Control* die : b.dice) {
         EXPECT_EQ(die->BackColor, yellow);
         EXPECT_EQ(die->Caption, "");
     }
-    EXPECT_EQ(b.Label2[Board::ThrowButton]->ForeColor, yellow);
-    EXPECT_EQ(b.Label6.Caption, "ROUND 3 OF 4");
-    EXPECT_EQ(b.Label6.ForeColor, yellow);
-    EXPECT_EQ(b.Label8.ForeColor, yellow);
+    EXPECT_EQ(b.throwButton->ForeColor, yellow);
+    EXPECT_EQ(b.roundBanner.Caption, "ROUND 3 OF 4");
+    EXPECT_EQ(b.roundBanner.ForeColor, yellow);
+    EXPECT_EQ(b.throwBanner.ForeColor, yellow);
     std::vector<std::string> totals;
-    for (const Control* box : b.Label5)
+    for (const Control* box : b.scoreBoxes)
         totals.push_back(box->Caption);
     EXPECT_THAT(totals, ElementsAre("14", "9", "0", "21"));
-    EXPECT_EQ(tp.state.CurrentPlayer, 2);
-    EXPECT_EQ(tp.state.Round, 3);
+    EXPECT_EQ(tp.state.currentPlayer, 2);
+    EXPECT_EQ(tp.state.round, 3);
 }
 
 TEST_F(BoardTest, NewGameResetsTheBoardToOrangeInRoundOneWithABell)
@@ -230,19 +230,19 @@ TEST_F(BoardTest, NewGameResetsTheBoardToOrangeInRoundOneWithABell)
     tp.takeSounds();
     clickNewGame();
     EXPECT_THAT(tp.takeSounds(), ElementsAre("wav\\shipbell.wav"));
-    EXPECT_EQ(tp.state.Round, 0);
+    EXPECT_EQ(tp.state.round, 0);
     tp.advance(1);
-    EXPECT_FALSE(b.Timer1.enabled());
-    EXPECT_EQ(b.Timer1.interval(), 4000);
-    EXPECT_EQ(b.Label1.Caption, "ORANGE TO PLAY");
-    EXPECT_EQ(b.Label1.ForeColor, rgb(255, 128, 0));
-    EXPECT_EQ(b.Label6.Caption, "ROUND 1 OF 4");
-    EXPECT_EQ(tp.state.Round, 1);
-    EXPECT_EQ(tp.state.CurrentPlayer, 0);
-    EXPECT_EQ(b.ThrowCount, 0);
+    EXPECT_FALSE(b.nextTurnTimer.enabled());
+    EXPECT_EQ(b.nextTurnTimer.interval(), 4000);
+    EXPECT_EQ(b.turnBanner.Caption, "ORANGE TO PLAY");
+    EXPECT_EQ(b.turnBanner.ForeColor, rgb(255, 128, 0));
+    EXPECT_EQ(b.roundBanner.Caption, "ROUND 1 OF 4");
+    EXPECT_EQ(tp.state.round, 1);
+    EXPECT_EQ(tp.state.currentPlayer, 0);
+    EXPECT_EQ(b.throwCount, 0);
     EXPECT_THAT(faces(), Each(""));
     for (int seat = 0; seat < 3; ++seat)
-        EXPECT_EQ(b.Label5[seat]->Caption, "0");
+        EXPECT_EQ(b.scoreBoxes[seat]->Caption, "0");
     for (int i = 0; i < 5; ++i)
         EXPECT_TRUE(b.atHome(i));
 }
@@ -255,8 +255,8 @@ TEST_F(BoardTest, NewGameWhileTheDiceRollStopsTheRollSoNoDieShowsZero)
     tp.advance(1100);  // die 0 has settled, the others still roll
     clickNewGame();
     tp.advance(3000);
-    EXPECT_FALSE(b.Timer5.enabled());
-    EXPECT_FALSE(b.Timer8.enabled());
+    EXPECT_FALSE(b.revealTimer.enabled());
+    EXPECT_FALSE(b.rollTimer.enabled());
     EXPECT_THAT(faces(), Each(""));
     throwAndSettle({1, 2, 3, 4, 5});
     EXPECT_THAT(faces(), ElementsAre("1", "2", "3", "4", "5"));
@@ -265,12 +265,12 @@ TEST_F(BoardTest, NewGameWhileTheDiceRollStopsTheRollSoNoDieShowsZero)
 TEST_F(BoardTest, ThrowsAndButtonsAreSilentWithSoundOffAndRequestTheirSoundsWithSoundOn)
 {
     Board& b = open(2);
-    tp.state.SoundOn = 0;
+    tp.state.soundOn = 0;
     throwAndSettle({1, 2, 3, 4, 5});
     clickNewGame();
     EXPECT_TRUE(tp.takeSounds().empty());
     tp.advance(1);
-    tp.state.SoundOn = 1;
+    tp.state.soundOn = 1;
     tp.random.scriptThrow({1, 2, 3, 4, 5});
     clickThrow();
     EXPECT_THAT(tp.takeSounds(), ElementsAre("wav\\cupdice.wav"));
@@ -290,7 +290,7 @@ TEST_F(BoardTest, TheDrawOfAThrowKeepsTheLastOfItsRepeatsAndFallsBackToOne)
     clickThrow();
     tp.advance(2000);
     EXPECT_THAT(faces(), ElementsAre("2", "1", "6", "1", "1"));
-    EXPECT_THAT(b.DieValues, ElementsAre(2, 1, 6, 1, 1, 0));
+    EXPECT_THAT(b.thrownFaces, ElementsAre(2, 1, 6, 1, 1, 0));
     // A later throw whose repeat count is 0 keeps the die's previous value.
     tp.random.scripts.push_back({0.0, 0.0, 0.0, 0.0, 0.0});
     clickThrow();

@@ -4,7 +4,7 @@
 #include "board_fixture.h"
 #include "computer_move.h"
 #include "saved_game.h"
-#include "ship_computer.h"
+#include "computer_board.h"
 
 namespace brinemark::testing {
 namespace {
@@ -32,19 +32,19 @@ void PrintTo(const Landing& l, std::ostream* out) { *out << "die " << l.die << "
 
 class ComputerTest : public BoardFixture {
 protected:
-    ShipComputer& openComputer()
+    ComputerBoard& openComputer()
     {
-        tp.state.ComputerOpponent = 1;
+        tp.state.computerOpponent = 1;
         open(2, screen::ComputerBoard);
         return computer();
     }
-    ShipComputer& computer() { return static_cast<ShipComputer&>(*board); }
-    Spot where(int die) const { return {board->Label4[die]->Left, board->Label4[die]->Top}; }
-    void playHumanStep(ShipComputer& c);
+    ComputerBoard& computer() { return static_cast<ComputerBoard&>(*board); }
+    Spot where(int die) const { return {board->dice[die]->Left, board->dice[die]->Top}; }
+    void playHumanStep(ComputerBoard& c);
     int computerTimersRunning()
     {
-        ShipComputer& c = computer();
-        return c.Timer3.enabled() + c.Timer4.enabled() + c.Timer6.enabled();
+        ComputerBoard& c = computer();
+        return c.throwDelayTimer.enabled() + c.decisionTimer.enabled() + c.flightTimer.enabled();
     }
     // Orange's turn ends with nothing; the banner hands over to Magenta 4000 ms later.
     void handOverToComputer()
@@ -52,7 +52,7 @@ protected:
         for (int n = 0; n < 3; ++n)
             throwAndSettle({1, 1, 2, 2, 3});
         tp.advance(4000);
-        ASSERT_EQ(board->Label1.Caption, "MAGENTA TO PLAY");
+        ASSERT_EQ(board->turnBanner.Caption, "MAGENTA TO PLAY");
     }
     std::vector<Landing> watchLandings(std::int64_t ms)
     {
@@ -71,7 +71,7 @@ protected:
                     }
                 }
             }
-            if (board->TurnOver == 1)
+            if (board->turnOver == 1)
                 break;
         }
         return landings;
@@ -80,41 +80,41 @@ protected:
 
 TEST_F(ComputerTest, TheBoardDiffersFromTheHumanBoardOnlyInItsLayout)
 {
-    ShipComputer& c = openComputer();
-    EXPECT_EQ(c.Label4[2]->Top, 4200);
-    EXPECT_EQ(c.Label7[4]->Left, 10080);
-    EXPECT_EQ(c.Label8.Top, 2400);
-    EXPECT_EQ(c.Label2[Board::ThrowButton]->Top, 3360);
-    EXPECT_EQ(c.Label10.Top, 5280);
-    EXPECT_EQ(c.Label9.Top, 5880);
-    EXPECT_EQ(c.Label5[0]->Left, 6480);
-    EXPECT_EQ(c.Label5[1]->Left, 8400);
-    EXPECT_EQ(c.Label5[0]->Top, 6720);
-    EXPECT_TRUE(c.Label5[0]->Visible && c.Label5[1]->Visible);
-    EXPECT_FALSE(c.Label5[2]->Visible || c.Label5[3]->Visible);
-    EXPECT_EQ(c.Label5[3]->Width, 855);
-    const Control& caption = *c.Label2[ShipComputer::ComputerCaption];
+    ComputerBoard& c = openComputer();
+    EXPECT_EQ(c.dice[2]->Top, 4200);
+    EXPECT_EQ(c.homeSquares[4]->Left, 10080);
+    EXPECT_EQ(c.throwBanner.Top, 2400);
+    EXPECT_EQ(c.throwButton->Top, 3360);
+    EXPECT_EQ(c.hint.Top, 5280);
+    EXPECT_EQ(c.turnResult.Top, 5880);
+    EXPECT_EQ(c.scoreBoxes[0]->Left, 6480);
+    EXPECT_EQ(c.scoreBoxes[1]->Left, 8400);
+    EXPECT_EQ(c.scoreBoxes[0]->Top, 6720);
+    EXPECT_TRUE(c.scoreBoxes[0]->Visible && c.scoreBoxes[1]->Visible);
+    EXPECT_FALSE(c.scoreBoxes[2]->Visible || c.scoreBoxes[3]->Visible);
+    EXPECT_EQ(c.scoreBoxes[3]->Width, 855);
+    const Control& caption = *c.computerCaption;
     EXPECT_EQ(caption.Caption, "The computer is playing as magenta");
     EXPECT_EQ(caption.ForeColor, rgb(255, 0, 255));
     EXPECT_EQ(caption.Left, 5280);
     EXPECT_EQ(caption.Top, 7440);
-    EXPECT_EQ(c.Image1[4]->Top, 6240);
-    EXPECT_EQ(c.Label1.Caption, "ORANGE TO PLAY");
+    EXPECT_EQ(c.symbols[4]->Top, 6240);
+    EXPECT_EQ(c.turnBanner.Caption, "ORANGE TO PLAY");
     EXPECT_EQ(computerTimersRunning(), 0);
     tp.advance(60000);
-    EXPECT_EQ(c.ThrowCount, 0) << "nothing happens until the human throws";
+    EXPECT_EQ(c.throwCount, 0) << "nothing happens until the human throws";
 }
 
 TEST_F(ComputerTest, SixSixFiveFourTwoFillsShipCaptainMateAndCrewOneDecisionAtATime)
 {
-    ShipComputer& c = openComputer();
+    ComputerBoard& c = openComputer();
     handOverToComputer();
     tp.random.scriptThrow({6, 6, 5, 4, 2});
     tp.advance(999);
-    EXPECT_EQ(c.ThrowCount, 0);
+    EXPECT_EQ(c.throwCount, 0);
     tp.advance(1);
-    EXPECT_EQ(c.ThrowCount, 1);
-    EXPECT_EQ(c.Label8.Caption, "THROW 1");
+    EXPECT_EQ(c.throwCount, 1);
+    EXPECT_EQ(c.throwBanner.Caption, "THROW 1");
     const std::int64_t thrown = tp.clock.now();
     tp.random.scriptThrow({0, 0, 0, 0, 3});
     const auto landings = watchLandings(12000);
@@ -131,9 +131,9 @@ TEST_F(ComputerTest, SixSixFiveFourTwoFillsShipCaptainMateAndCrewOneDecisionAtAT
     // Die 4 (a 2) does not qualify after throw 1: 2000 ms after the last landing the computer
     // finds no move, and 1000 ms later it throws die 4 again.
     tp.advance(fourth + 2999 - tp.clock.now());
-    EXPECT_EQ(c.ThrowCount, 1);
+    EXPECT_EQ(c.throwCount, 1);
     tp.advance(1);
-    EXPECT_EQ(c.ThrowCount, 2);
+    EXPECT_EQ(c.throwCount, 2);
     EXPECT_TRUE(c.atHome(4));
     EXPECT_EQ(c.places(), (Places{DiePlace::on(Ship), DiePlace::on(Crew), DiePlace::on(Captain), DiePlace::on(Mate),
                                   DiePlace::home()}));
@@ -141,7 +141,7 @@ TEST_F(ComputerTest, SixSixFiveFourTwoFillsShipCaptainMateAndCrewOneDecisionAtAT
 
 TEST_F(ComputerTest, AFiveAndAFourGoAsideWithShipStillEmpty)
 {
-    ShipComputer& c = openComputer();
+    ComputerBoard& c = openComputer();
     handOverToComputer();
     tp.random.scriptThrow({5, 4, 2, 2, 1});
     tp.random.scriptThrow({0, 0, 1, 1, 1});
@@ -152,13 +152,13 @@ TEST_F(ComputerTest, AFiveAndAFourGoAsideWithShipStillEmpty)
     EXPECT_EQ(landings[0].symbol, 1);
     EXPECT_EQ(landings[1].die, 1);
     EXPECT_EQ(landings[1].symbol, 2);
-    EXPECT_EQ(c.ThrowCount, 2);
+    EXPECT_EQ(c.throwCount, 2);
     EXPECT_TRUE(c.atHome(2) && c.atHome(3) && c.atHome(4));
 }
 
 TEST_F(ComputerTest, CrewAndCargoTakeHigherFacesEarlyAndAnyFaceOnTheThirdThrow)
 {
-    ShipComputer& c = openComputer();
+    ComputerBoard& c = openComputer();
     handOverToComputer();
     tp.random.scriptThrow({6, 5, 4, 4, 4});  // throw 1: a 4 does not go to CREW
     tp.random.scriptThrow({0, 0, 0, 4, 3});  // throw 2: a 4 does, a 3 not
@@ -170,18 +170,18 @@ TEST_F(ComputerTest, CrewAndCargoTakeHigherFacesEarlyAndAnyFaceOnTheThirdThrow)
     EXPECT_EQ(landings[3].symbol, Crew);
     EXPECT_EQ(landings[4].die, 4);
     EXPECT_EQ(landings[4].symbol, Cargo);
-    EXPECT_EQ(c.Label9.Caption, "5 SCORED");
-    EXPECT_EQ(c.Label5[1]->Caption, "5");
-    EXPECT_EQ(c.TurnOver, 1);
+    EXPECT_EQ(c.turnResult.Caption, "5 SCORED");
+    EXPECT_EQ(c.scoreBoxes[1]->Caption, "5");
+    EXPECT_EQ(c.turnOver, 1);
     EXPECT_EQ(computerTimersRunning(), 0);
     tp.advance(4000);
-    EXPECT_EQ(c.Label1.Caption, "ORANGE TO PLAY");
-    EXPECT_TRUE(c.Label2[Board::ThrowButton]->Enabled);
+    EXPECT_EQ(c.turnBanner.Caption, "ORANGE TO PLAY");
+    EXPECT_TRUE(c.throwButton->Enabled);
 }
 
 TEST_F(ComputerTest, AllFiveAsideAfterTheFirstThrowEndsTheTurnAtTheCargoLanding)
 {
-    ShipComputer& c = openComputer();
+    ComputerBoard& c = openComputer();
     handOverToComputer();
     tp.random.scriptThrow({6, 5, 4, 6, 5});
     tp.advance(1000);
@@ -189,27 +189,27 @@ TEST_F(ComputerTest, AllFiveAsideAfterTheFirstThrowEndsTheTurnAtTheCargoLanding)
     const auto landings = watchLandings(30000);
     ASSERT_EQ(landings.size(), 5u);
     EXPECT_EQ(landings[4].symbol, Cargo);
-    EXPECT_EQ(c.ThrowCount, 0);
-    EXPECT_EQ(c.Label9.Caption, "11 SCORED");
+    EXPECT_EQ(c.throwCount, 0);
+    EXPECT_EQ(c.turnResult.Caption, "11 SCORED");
     EXPECT_EQ(std::count(tp.sound.played.begin(), tp.sound.played.end(), "wav\\key.wav"), 5);
     EXPECT_EQ(tp.sound.played.back(), "wav\\aooga.wav");
 }
 
 TEST_F(ComputerTest, ATurnWithoutSixFiveFourEndsAfterTheThirdThrowAndDisablesThrowDiceUntilTheBanner)
 {
-    ShipComputer& c = openComputer();
+    ComputerBoard& c = openComputer();
     handOverToComputer();
     for (int n = 0; n < 3; ++n)
         tp.random.scriptThrow({1, 2, 3, 3, 2});
     tp.advance(1000);
     watchLandings(20000);
-    EXPECT_EQ(c.Label9.Caption, "0 SCORED");
-    EXPECT_FALSE(c.Label2[Board::ThrowButton]->Enabled);
+    EXPECT_EQ(c.turnResult.Caption, "0 SCORED");
+    EXPECT_FALSE(c.throwButton->Enabled);
     EXPECT_EQ(computerTimersRunning(), 0);
     tp.advance(4000);
-    EXPECT_TRUE(c.Label2[Board::ThrowButton]->Enabled);
-    EXPECT_EQ(tp.state.CurrentPlayer, 0);
-    EXPECT_EQ(tp.state.Round, 2);
+    EXPECT_TRUE(c.throwButton->Enabled);
+    EXPECT_EQ(tp.state.currentPlayer, 0);
+    EXPECT_EQ(tp.state.round, 2);
 }
 
 TEST_F(ComputerTest, FlightsMoveInAStraightLineAndEndExactlyOnTheSymbol)
@@ -217,14 +217,14 @@ TEST_F(ComputerTest, FlightsMoveInAStraightLineAndEndExactlyOnTheSymbol)
     for (int die : {0, 4}) {
         SCOPED_TRACE("die " + std::to_string(die));
         tp.state = {};
-        ShipComputer& c = openComputer();
+        ComputerBoard& c = openComputer();
         handOverToComputer();
         std::vector<int> faces{1, 1, 1, 1, 1};
         faces[die] = 6;
         tp.random.scriptThrow(faces);
         tp.advance(1000 + 2000);
-        ASSERT_TRUE(c.Timer6.enabled());
-        const int steps = ShipComputer::flightSteps(die);
+        ASSERT_TRUE(c.flightTimer.enabled());
+        const int steps = ComputerBoard::flightSteps(die);
         EXPECT_EQ(steps, die == 0 ? 25 : 45);
         for (int step = 1; step <= steps; ++step) {
             tp.advance(20);
@@ -235,9 +235,9 @@ TEST_F(ComputerTest, FlightsMoveInAStraightLineAndEndExactlyOnTheSymbol)
         }
         EXPECT_EQ(where(die), symbol(0));
         EXPECT_TRUE(c.onSymbol(die, 0));
-        EXPECT_EQ(c.MoveStep, 0);
-        EXPECT_FALSE(c.Timer6.enabled());
-        EXPECT_TRUE(c.Timer4.enabled());
+        EXPECT_EQ(c.flightProgress, 0);
+        EXPECT_FALSE(c.flightTimer.enabled());
+        EXPECT_TRUE(c.decisionTimer.enabled());
         tp.screens.unload(screen::ComputerBoard);
         tp.screens.collect();
     }
@@ -246,46 +246,46 @@ TEST_F(ComputerTest, FlightsMoveInAStraightLineAndEndExactlyOnTheSymbol)
 TEST_F(ComputerTest, AResumedComputerTurnThrowsAfterOneSecondAndWaitsForTheFifthFace)
 {
     resume(2, 1, 2, {7, 9, 0, 0}, screen::ComputerBoard);
-    ShipComputer& c = computer();
-    EXPECT_EQ(c.Label1.Caption, "MAGENTA TO PLAY");
-    EXPECT_EQ(c.Label4[0]->BackColor, rgb(255, 0, 255));
-    EXPECT_EQ(c.Label5[1]->Caption, "9");
-    EXPECT_TRUE(c.Timer3.enabled());
+    ComputerBoard& c = computer();
+    EXPECT_EQ(c.turnBanner.Caption, "MAGENTA TO PLAY");
+    EXPECT_EQ(c.dice[0]->BackColor, rgb(255, 0, 255));
+    EXPECT_EQ(c.scoreBoxes[1]->Caption, "9");
+    EXPECT_TRUE(c.throwDelayTimer.enabled());
     tp.random.scriptThrow({1, 1, 1, 1, 6});  // only the last die to be revealed is a 6
     tp.advance(1000);
-    EXPECT_EQ(c.ThrowCount, 1);
+    EXPECT_EQ(c.throwCount, 1);
     tp.advance(1999);
-    EXPECT_FALSE(c.Timer6.enabled());
+    EXPECT_FALSE(c.flightTimer.enabled());
     tp.advance(1);  // 2000 ms after the throw: the fifth face settles and the decision follows at once
-    EXPECT_EQ(c.Label4[4]->Caption, "6");
-    EXPECT_TRUE(c.Timer6.enabled());
-    EXPECT_EQ(c.MovingDie, 4);
-    EXPECT_EQ(c.TargetSlot, 0);
+    EXPECT_EQ(c.dice[4]->Caption, "6");
+    EXPECT_TRUE(c.flightTimer.enabled());
+    EXPECT_EQ(c.flyingDie, 4);
+    EXPECT_EQ(c.flightTarget, 0);
     EXPECT_EQ(computerTimersRunning(), 1);
 }
 
 TEST_F(ComputerTest, TheHumanCanNeitherThrowNorTouchTheDiceDuringTheComputersTurn)
 {
-    ShipComputer& c = openComputer();
+    ComputerBoard& c = openComputer();
     handOverToComputer();
     tp.random.scriptThrow({6, 3, 3, 3, 3});
     clickThrow();
-    EXPECT_EQ(c.ThrowCount, 0);
+    EXPECT_EQ(c.throwCount, 0);
     tp.advance(1000 + 2000 + 10 * 20);  // die 0 in flight to SHIP
-    ASSERT_TRUE(c.Timer6.enabled());
+    ASSERT_TRUE(c.flightTimer.enabled());
     const auto order = c.drawingOrder();
     const Spot flying = where(0);
     tp.takeSounds();
     for (int die = 0; die < 5; ++die) {
-        c.mouseMove(*c.Label4[die], LeftButton, 2000, -3000);
-        c.mouseUp(*c.Label4[die], LeftButton, 0, 0);
+        c.mouseMove(*c.dice[die], LeftButton, 2000, -3000);
+        c.mouseUp(*c.dice[die], LeftButton, 0, 0);
     }
     clickThrow();
     EXPECT_EQ(where(0), flying);
     EXPECT_EQ(where(1), home(1));
     EXPECT_EQ(c.drawingOrder(), order);
     EXPECT_TRUE(tp.takeSounds().empty());
-    EXPECT_EQ(c.ThrowCount, 1);
+    EXPECT_EQ(c.throwCount, 1);
     tp.advance(15 * 20);
     EXPECT_TRUE(c.onSymbol(0, 0));
     // A die the computer has set aside cannot be clicked home either.
@@ -295,25 +295,25 @@ TEST_F(ComputerTest, TheHumanCanNeitherThrowNorTouchTheDiceDuringTheComputersTur
 
 TEST_F(ComputerTest, NewGameDuringTheComputersTurnCancelsItsPlay)
 {
-    ShipComputer& c = openComputer();
+    ComputerBoard& c = openComputer();
     handOverToComputer();
     tp.random.scriptThrow({6, 5, 4, 3, 3});
     tp.advance(1000 + 2000 + 100);  // mid-flight
-    ASSERT_TRUE(c.Timer6.enabled());
+    ASSERT_TRUE(c.flightTimer.enabled());
     clickNewGame();
     EXPECT_EQ(computerTimersRunning(), 0);
-    EXPECT_EQ(c.MoveStep, 0);
+    EXPECT_EQ(c.flightProgress, 0);
     tp.advance(20000);
-    EXPECT_EQ(c.Label1.Caption, "ORANGE TO PLAY");
-    EXPECT_EQ(tp.state.CurrentPlayer, 0);
+    EXPECT_EQ(c.turnBanner.Caption, "ORANGE TO PLAY");
+    EXPECT_EQ(tp.state.currentPlayer, 0);
     for (int die = 0; die < 5; ++die)
         EXPECT_TRUE(c.atHome(die));
-    EXPECT_EQ(c.ThrowCount, 0);
+    EXPECT_EQ(c.throwCount, 0);
 }
 
 TEST_F(ComputerTest, ExitDuringTheComputersTurnSavesTheStartOfThatTurn)
 {
-    ShipComputer& c = openComputer();
+    ComputerBoard& c = openComputer();
     handOverToComputer();
     tp.random.scriptThrow({6, 5, 4, 3, 3});
     tp.advance(1000 + 2000 + 100);
@@ -321,18 +321,18 @@ TEST_F(ComputerTest, ExitDuringTheComputersTurnSavesTheStartOfThatTurn)
     EXPECT_FALSE(tp.screens.loaded(screen::ComputerBoard));
     GlobalState read;
     ASSERT_TRUE(readSavedGame(read, tp.directory.path()));
-    EXPECT_EQ(read.PlayerCount, 2);
-    EXPECT_EQ(read.CurrentPlayer, 1);
-    EXPECT_EQ(read.Round, 1);
-    EXPECT_EQ(read.ComputerOpponent, 1);
+    EXPECT_EQ(read.playerCount, 2);
+    EXPECT_EQ(read.currentPlayer, 1);
+    EXPECT_EQ(read.round, 1);
+    EXPECT_EQ(read.computerOpponent, 1);
     (void)c;
 }
 
 // The human plays as the computer would: one die set aside at a time, and a throw when there
 // is nothing to set aside.
-void ComputerTest::playHumanStep(ShipComputer& c)
+void ComputerTest::playHumanStep(ComputerBoard& c)
 {
-    if (const std::optional<Move> move = computerMove(c.faces(), c.places(), c.ThrowCount))
+    if (const std::optional<Move> move = computerMove(c.faces(), c.places(), c.throwCount))
         dragOnto(move->die, move->symbol);
     else
         clickThrow();
@@ -345,29 +345,29 @@ TEST_F(ComputerTest, ThousandsOfGamesAgainstTheComputerAllEndInRangeWithOneCompu
     for (int game = 0; game < Games; ++game) {
         tp.state = {};
         tp.random.fallback.seed(static_cast<unsigned>(game));
-        ShipComputer& c = openComputer();
+        ComputerBoard& c = openComputer();
         int humanTurns = 0;
         std::int64_t turnStart = tp.clock.now();
         int lastSeat = 0;
-        while (c.GameOver == 0) {
+        while (c.gameOver == 0) {
             ASSERT_LE(computerTimersRunning(), 1) << "game " << game;
-            if (tp.state.CurrentPlayer == 0 && c.TurnOver == 0 && !c.Timer1.enabled() && !c.Timer5.enabled() &&
-                !c.Timer8.enabled())
+            if (tp.state.currentPlayer == 0 && c.turnOver == 0 && !c.nextTurnTimer.enabled() && !c.revealTimer.enabled() &&
+                !c.rollTimer.enabled())
                 playHumanStep(c);
             tp.advance(20);
-            if (tp.state.CurrentPlayer != lastSeat) {
+            if (tp.state.currentPlayer != lastSeat) {
                 if (lastSeat == 1) {
                     ++computerTurns;
-                    computerPoints += numericValue(c.Label9.Caption);
+                    computerPoints += numericValue(c.turnResult.Caption);
                 } else {
                     ++humanTurns;
                 }
-                lastSeat = tp.state.CurrentPlayer;
+                lastSeat = tp.state.currentPlayer;
                 turnStart = tp.clock.now();
             }
             ASSERT_LT(tp.clock.now() - turnStart, 120000) << "a turn never ended in game " << game;
         }
-        EXPECT_EQ(tp.state.Round, 5);
+        EXPECT_EQ(tp.state.round, 5);
         EXPECT_EQ(humanTurns, 4);
         for (int seat = 0; seat < 2; ++seat) {
             const int total = c.total(seat);

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "board_fixture.h"
-#include "ship_computer.h"
+#include "computer_board.h"
 
 namespace brinemark::testing {
 namespace {
@@ -32,8 +32,8 @@ class KeyboardTest : public BoardFixture {
 protected:
     Outcome outcome()
     {
-        Outcome o{{}, tp.takeSounds(), board->PlacedCount, board->TurnOver, board->Label9.Caption};
-        for (const Control* die : board->Label4)
+        Outcome o{{}, tp.takeSounds(), board->placedCount, board->turnOver, board->turnResult.Caption};
+        for (const Control* die : board->dice)
             o.dice.emplace_back(die->Left, die->Top);
         return o;
     }
@@ -85,7 +85,7 @@ TEST_F(KeyboardTest, AKeyboardPlacementDoesExactlyWhatAMouseDropOnTheSameTargetD
                 tp.advance(300);
             }
             tp.takeSounds();
-            const Control& target = c.target < 0 ? *board->Label7[c.die] : *board->Image1[c.target];
+            const Control& target = c.target < 0 ? *board->homeSquares[c.die] : *board->symbols[c.target];
             if (byKeyboard) {
                 press('1' + c.die);
                 press(c.target < 0 ? 'H' : symbolKeys[c.target]);
@@ -106,23 +106,23 @@ TEST_F(KeyboardTest, KeysThrowStartANewGameAndExitThroughTheButtonsWithTheirRefu
     for (int n = 0; n < 3; ++n)
         tp.random.scriptThrow({1, 2, 3, 4, 5});
     press(KeySpace);
-    EXPECT_EQ(b.ThrowCount, 1);
+    EXPECT_EQ(b.throwCount, 1);
     press('T');  // refused while rolling, as a click would be
-    EXPECT_EQ(b.ThrowCount, 1);
+    EXPECT_EQ(b.throwCount, 1);
     settle();
     press('T');
     settle();
     press('T');
     settle();
-    ASSERT_EQ(b.TurnOver, 1);  // no 6 after the third throw
+    ASSERT_EQ(b.turnOver, 1);  // no 6 after the third throw
     press('N');                // refused during the banner, as a click would be
     tp.takeSounds();
     tp.advance(4000);
-    EXPECT_EQ(b.Label1.Caption, "MAGENTA TO PLAY");
+    EXPECT_EQ(b.turnBanner.Caption, "MAGENTA TO PLAY");
     press('N');
     EXPECT_THAT(tp.takeSounds(), ElementsAre("wav\\shipbell.wav"));
     tp.advance(1);
-    EXPECT_EQ(b.Label1.Caption, "ORANGE TO PLAY");
+    EXPECT_EQ(b.turnBanner.Caption, "ORANGE TO PLAY");
     press(KeyEscape);
     EXPECT_TRUE(tp.screens.loaded(screen::Title));
     EXPECT_FALSE(tp.screens.loaded(screen::HumanBoard));
@@ -139,35 +139,35 @@ TEST_F(KeyboardTest, ArrowsAndDigitsPickOneDieAndScreenReadersHearWhereEachDieLi
     press('3');
     EXPECT_EQ(b.pickedDie(), 2);
     for (int die = 0; die < 5; ++die)
-        EXPECT_EQ(b.Label4[die]->Highlighted, die == 2);
+        EXPECT_EQ(b.dice[die]->Highlighted, die == 2);
     press('M');
     press('2');
     press('C');
     b.describe();
-    EXPECT_EQ(b.Label4[1]->Description, "Die 2: 5, on CAPTAIN, picked");
-    EXPECT_EQ(b.Label4[2]->Description, "Die 3: 4, on MATE");
-    EXPECT_EQ(b.Label4[0]->Description, "Die 1: 6, at home");
-    EXPECT_EQ(b.Label5[1]->Description, "Magenta: 0");
+    EXPECT_EQ(b.dice[1]->Description, "Die 2: 5, on CAPTAIN, picked");
+    EXPECT_EQ(b.dice[2]->Description, "Die 3: 4, on MATE");
+    EXPECT_EQ(b.dice[0]->Description, "Die 1: 6, at home");
+    EXPECT_EQ(b.scoreBoxes[1]->Description, "Magenta: 0");
     dragTo(0, 8000, 7600);
     b.describe();
-    EXPECT_EQ(b.Label4[0]->Description, "Die 1: 6, lying elsewhere");
+    EXPECT_EQ(b.dice[0]->Description, "Die 1: 6, lying elsewhere");
 }
 
 TEST_F(KeyboardTest, TheComputersTurnIgnoresTheKeyboardAsItIgnoresTheMouse)
 {
-    tp.state.ComputerOpponent = 1;
+    tp.state.computerOpponent = 1;
     Board& b = open(2, screen::ComputerBoard);
     for (int n = 0; n < 3; ++n)
         throwAndSettle({1, 1, 2, 2, 3});
     tp.advance(4000 + 1000 + 2000 + 100);
-    auto& c = static_cast<ShipComputer&>(b);
-    ASSERT_EQ(tp.state.CurrentPlayer, 1);
-    const float left = b.Label4[0]->Left;
+    auto& c = static_cast<ComputerBoard&>(b);
+    ASSERT_EQ(tp.state.currentPlayer, 1);
+    const float left = b.dice[0]->Left;
     press('1');
     press('R');
     press(KeySpace);
-    EXPECT_EQ(b.Label4[0]->Left, left);
-    EXPECT_EQ(c.ThrowCount, 1);
+    EXPECT_EQ(b.dice[0]->Left, left);
+    EXPECT_EQ(c.throwCount, 1);
 }
 
 }  // namespace

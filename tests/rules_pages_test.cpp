@@ -40,17 +40,17 @@ class RulesPagesTest : public ::testing::Test {
 protected:
     RulesPagesTest()
     {
-        tp.state.SoundOn = 1;
+        tp.state.soundOn = 1;
         tp.screens.show(screen::Options);
     }
 
     RulesPage& open(const char* name) { return static_cast<RulesPage&>(tp.screens.show(name)); }
-    Vorparules2& openPage2()
+    ThrowingRulesPage& openPage2()
     {
         open(screen::RulesPage2);
         return page2();
     }
-    Vorparules2& page2() { return tp.screen<Vorparules2>(screen::RulesPage2); }
+    ThrowingRulesPage& page2() { return tp.screen<ThrowingRulesPage>(screen::RulesPage2); }
 
     void click(Form& form, Control& control)
     {
@@ -60,24 +60,24 @@ protected:
     void throwDemonstration(const std::vector<std::vector<int>>& repeatsPerDie)
     {
         tp.random.scripts.push_back(demonstrationDraws(repeatsPerDie));
-        click(page2(), *page2().Label2);
+        click(page2(), *page2().throwButton);
     }
     std::vector<std::string> dice()
     {
         std::vector<std::string> captions;
-        for (const Control* die : page2().Label4)
+        for (const Control* die : page2().dice)
             captions.push_back(die->Caption);
         return captions;
     }
     // Runs the demonstration to its end; for each die, the milliseconds after now at which it settled.
     std::vector<std::int64_t> settle()
     {
-        Vorparules2& page = page2();
+        ThrowingRulesPage& page = page2();
         std::vector<std::int64_t> times(5, -1);
-        for (std::int64_t t = 1; t <= 3000 && (page.Timer5.enabled() || page.Timer8.enabled()); ++t) {
+        for (std::int64_t t = 1; t <= 3000 && (page.revealTimer.enabled() || page.rollTimer.enabled()); ++t) {
             tp.advance(1);
             for (int i = 0; i < 5; ++i)
-                if (times[i] < 0 && page.RevealCount > i)
+                if (times[i] < 0 && page.revealed > i)
                     times[i] = t;
         }
         return times;
@@ -111,21 +111,21 @@ TEST_F(RulesPagesTest, EveryPageIsAFittedBlueBorderlessWindowWithHeadingNumberPi
         EXPECT_EQ(page.Height, 9000);
         EXPECT_EQ(page.Left, 1680);  // centred on a display of 15360 x 11520 twips
         EXPECT_EQ(page.Top, 1260);
-        expectRect(page.Frame, {0, 0, 12000, 9000});
-        EXPECT_EQ(page.Frame.kind, ControlKind::Shape);
-        EXPECT_FALSE(page.Frame.Opaque);
+        expectRect(page.frame, {0, 0, 12000, 9000});
+        EXPECT_EQ(page.frame.kind, ControlKind::Shape);
+        EXPECT_FALSE(page.frame.Opaque);
 
-        const Control& heading = *page.Label1[0];
+        const Control& heading = *page.texts[0];
         EXPECT_EQ(heading.Caption, "The Rules of Brinemark");
         expectRect(heading, {0, 120, 12000, 360});
         EXPECT_EQ(heading.font, (Font{"Arial", 15.75f, true}));
         EXPECT_EQ(heading.Alignment, Align::Center);
-        const Control& number = *page.Label1[p.pageNumberIndex];
+        const Control& number = *page.texts[p.pageNumberIndex];
         EXPECT_EQ(number.Caption, p.pageNumber);
         expectRect(number, {0, 0, 1065, 240});
         EXPECT_EQ(number.font, (Font{"Arial", 9.75f, true}));
 
-        for (const Control* text : page.Label1) {
+        for (const Control* text : page.texts) {
             if (text == nullptr)
                 continue;
             EXPECT_EQ(text->ForeColor, Yellow) << text->name;
@@ -135,7 +135,7 @@ TEST_F(RulesPagesTest, EveryPageIsAFittedBlueBorderlessWindowWithHeadingNumberPi
             EXPECT_EQ(text->WordWrap, !text->font.bold) << text->name;
         }
 
-        const Control& exitButton = *page.Label3[RulesPage::ExitButton];
+        const Control& exitButton = *page.navigation[RulesPage::ExitButton];
         EXPECT_EQ(exitButton.Caption, "Exit");
         expectRect(exitButton, {11160, 60, 735, 375});
         EXPECT_EQ(exitButton.font, (Font{"Arial", 12.75f, true}));
@@ -143,21 +143,21 @@ TEST_F(RulesPagesTest, EveryPageIsAFittedBlueBorderlessWindowWithHeadingNumberPi
         EXPECT_EQ(exitButton.BackColor, Black);
         EXPECT_TRUE(exitButton.Border);
         EXPECT_EQ(exitButton.Alignment, Align::Center);
-        const Control& next = *page.Label3[RulesPage::NextButton];
+        const Control& next = *page.navigation[RulesPage::NextButton];
         EXPECT_EQ(next.Caption, ">> Next Page");
         expectRect(next, {10080, 8520, 1815, 375});
         EXPECT_EQ(next.Visible, p.showsNext);
-        ASSERT_EQ(page.Label3[RulesPage::PreviousButton] != nullptr, p.hasPrevious);
+        ASSERT_EQ(page.navigation[RulesPage::PreviousButton] != nullptr, p.hasPrevious);
         if (p.hasPrevious) {
-            EXPECT_EQ(page.Label3[RulesPage::PreviousButton]->Caption, "<< Previous Page");
-            expectRect(*page.Label3[RulesPage::PreviousButton], {7680, 8520, 2295, 375});
+            EXPECT_EQ(page.navigation[RulesPage::PreviousButton]->Caption, "<< Previous Page");
+            expectRect(*page.navigation[RulesPage::PreviousButton], {7680, 8520, 2295, 375});
         }
 
         // Shown at its own size: the fake pictures are 975 twips square.
         EXPECT_EQ(tp.pictures.requested.back(), p.picture);
-        EXPECT_EQ(page.Image1->picture.file, p.picture);
-        EXPECT_FALSE(page.Image1->Stretch);
-        expectRect(*page.Image1, {p.pictureLeft, p.pictureTop, 975, 975});
+        EXPECT_EQ(page.picture->picture.file, p.picture);
+        EXPECT_FALSE(page.picture->Stretch);
+        expectRect(*page.picture, {p.pictureLeft, p.pictureTop, 975, 975});
     }
 }
 
@@ -192,11 +192,11 @@ TEST_F(RulesPagesTest, ControlsSitAtTheirPlacesWithTheirTextsAndStyles)
         EXPECT_EQ(control->font, c.font);
     }
 
-    Vorparules2& page = openPage2();
-    EXPECT_EQ(page.Label2->ForeColor, rgb(0, 255, 0));
-    EXPECT_EQ(page.Label2->BackColor, Black);
+    ThrowingRulesPage& page = openPage2();
+    EXPECT_EQ(page.throwButton->ForeColor, rgb(0, 255, 0));
+    EXPECT_EQ(page.throwButton->BackColor, Black);
     for (int i = 0; i < 5; ++i) {
-        const Control& die = *page.Label4[i];
+        const Control& die = *page.dice[i];
         expectRect(die, {5880 + 720.0f * i, 2760, 615, 615});
         EXPECT_EQ(die.font, (Font{"Arial", 24, true}));
         EXPECT_EQ(die.ForeColor, Black);
@@ -210,10 +210,10 @@ TEST_F(RulesPagesTest, ControlsSitAtTheirPlacesWithTheirTextsAndStyles)
 TEST_F(RulesPagesTest, AMissingPictureLeavesTheImageEmptyAndThePageWorking)
 {
     tp.pictures.missing = {"images\\board.jpg"};
-    Vorparules2& page = openPage2();
-    EXPECT_TRUE(page.Image1->picture.file.empty());
-    EXPECT_EQ(page.Image1->Width, 0);
-    click(page, *page.Label3[RulesPage::NextButton]);
+    ThrowingRulesPage& page = openPage2();
+    EXPECT_TRUE(page.picture->picture.file.empty());
+    EXPECT_EQ(page.picture->Width, 0);
+    click(page, *page.navigation[RulesPage::NextButton]);
     EXPECT_THAT(loaded(), UnorderedElementsAreArray({screen::Options, screen::RulesPage3}));
 }
 
@@ -240,13 +240,13 @@ TEST_F(RulesPagesTest, NavigationOpensTheNeighbourThenClosesThePageThenClicks)
         for (const auto& c : cases) {
             SCOPED_TRACE(std::string(c.from) + " button " + std::to_string(c.button) + ", SoundOn " +
                          std::to_string(soundOn));
-            tp.state.SoundOn = soundOn;
+            tp.state.soundOn = soundOn;
             RulesPage& page = open(c.from);
             tp.takeSounds();
             if (c.button == CloseControl)
                 page.closeRequested();
             else
-                page.click(*page.Label3[c.button]);
+                page.click(*page.navigation[c.button]);
             tp.screens.collect();
 
             std::vector<std::string> expected{screen::Options};
@@ -266,14 +266,14 @@ TEST_F(RulesPagesTest, NavigationOpensTheNeighbourThenClosesThePageThenClicks)
 
 TEST_F(RulesPagesTest, StartingAGameLeavesAnOpenSecondPageWorking)
 {
-    Startplay2& options = tp.screen<Startplay2>(screen::Options);
-    click(options, options.Label6);
+    OptionsScreen& options = tp.screen<OptionsScreen>(screen::Options);
+    click(options, options.rulesButton);
     click(tp.screen<RulesPage>(screen::RulesPage1),
-          *tp.screen<RulesPage>(screen::RulesPage1).Label3[RulesPage::NextButton]);
-    click(options, *options.Label1[1]);
+          *tp.screen<RulesPage>(screen::RulesPage1).navigation[RulesPage::NextButton]);
+    click(options, *options.playerButtons[1]);
     EXPECT_THAT(loaded(), UnorderedElementsAreArray({screen::HumanBoard, screen::RulesPage2}));
 
-    click(page2(), *page2().Label3[RulesPage::NextButton]);
+    click(page2(), *page2().navigation[RulesPage::NextButton]);
     EXPECT_THAT(loaded(), UnorderedElementsAreArray({screen::HumanBoard, screen::RulesPage3}));
 }
 
@@ -281,14 +281,14 @@ TEST_F(RulesPagesTest, TheDemonstrationDrawsRepeatsKeepsTheLastDrawAndNeverShows
 {
     tp.state = GlobalState{3, 1, 0, 0, 1, {7, 8, 9, 10}, 2, 3};
     const GlobalState before = tp.state;
-    Vorparules2& page = openPage2();
+    ThrowingRulesPage& page = openPage2();
 
     // Dice 0 and 4 draw no repeats on the first throw; the others keep their last draw.
     throwDemonstration({{}, {4}, {2, 6, 5}, {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 3}, {}});
     std::set<std::string> rolled;
-    for (int t = 0; t < 3000 && (page.Timer5.enabled() || page.Timer8.enabled()); ++t) {
+    for (int t = 0; t < 3000 && (page.revealTimer.enabled() || page.rollTimer.enabled()); ++t) {
         tp.advance(1);
-        for (const Control* die : page.Label4)
+        for (const Control* die : page.dice)
             if (die->Enabled)
                 rolled.insert(die->Caption);
     }
@@ -302,12 +302,12 @@ TEST_F(RulesPagesTest, TheDemonstrationDrawsRepeatsKeepsTheLastDrawAndNeverShows
     EXPECT_THAT(dice(), ElementsAre("6", "4", "5", "2", "6"));
     EXPECT_EQ(tp.random.reseeds, 2);
 
-    EXPECT_EQ(tp.state.PlayerCount, before.PlayerCount);
-    EXPECT_EQ(tp.state.CurrentPlayer, before.CurrentPlayer);
-    EXPECT_EQ(tp.state.Round, before.Round);
-    EXPECT_EQ(tp.state.SavedTotals, before.SavedTotals);
-    EXPECT_EQ(tp.state.SoundOn, before.SoundOn);
-    EXPECT_EQ(tp.state.HideDesktop, before.HideDesktop);
+    EXPECT_EQ(tp.state.playerCount, before.playerCount);
+    EXPECT_EQ(tp.state.currentPlayer, before.currentPlayer);
+    EXPECT_EQ(tp.state.round, before.round);
+    EXPECT_EQ(tp.state.savedTotals, before.savedTotals);
+    EXPECT_EQ(tp.state.soundOn, before.soundOn);
+    EXPECT_EQ(tp.state.hideDesktop, before.hideDesktop);
 }
 
 TEST_F(RulesPagesTest, TheDiceRollThenSettleOneByOneAtTheTimingsOfTheSoundSetting)
@@ -323,17 +323,17 @@ TEST_F(RulesPagesTest, TheDiceRollThenSettleOneByOneAtTheTimingsOfTheSoundSettin
     };
     for (const auto& c : cases) {
         SCOPED_TRACE("SoundOn " + std::to_string(c.soundOn));
-        tp.state.SoundOn = c.soundOn;
-        Vorparules2& page = openPage2();
+        tp.state.soundOn = c.soundOn;
+        ThrowingRulesPage& page = openPage2();
         tp.takeSounds();
         throwDemonstration({{3}, {1}, {4}, {1}, {5}});
         EXPECT_EQ(tp.takeSounds(), c.sounds);
 
         tp.advance(c.rollingStarts - 1);
         EXPECT_THAT(dice(), ElementsAre("", "", "", "", ""));
-        EXPECT_FALSE(page.Label4[0]->Enabled);
+        EXPECT_FALSE(page.dice[0]->Enabled);
         tp.advance(1);
-        for (const Control* die : page.Label4) {
+        for (const Control* die : page.dice) {
             EXPECT_TRUE(die->Enabled) << die->name;
             EXPECT_NE(die->Caption, "") << die->name;
         }
@@ -352,35 +352,35 @@ TEST_F(RulesPagesTest, TheDiceRollThenSettleOneByOneAtTheTimingsOfTheSoundSettin
 
 TEST_F(RulesPagesTest, ASecondPressRestartsTheRevealFromTheFirstDieWithNewValues)
 {
-    Vorparules2& page = openPage2();
+    ThrowingRulesPage& page = openPage2();
     throwDemonstration({{6}, {6}, {6}, {6}, {6}});
     tp.advance(1800);
-    ASSERT_EQ(page.RevealCount, 2);
+    ASSERT_EQ(page.revealed, 2);
 
     throwDemonstration({{2}, {3}, {4}, {5}, {1}});
     EXPECT_THAT(dice(), ElementsAre("", "", "", "", ""));
-    EXPECT_EQ(page.RevealCount, 0);
+    EXPECT_EQ(page.revealed, 0);
     EXPECT_THAT(settle(), ElementsAre(1500, 1750, 2000, 2250, 2500));
     EXPECT_THAT(dice(), ElementsAre("2", "3", "4", "5", "1"));
 }
 
 TEST_F(RulesPagesTest, LeavingPageTwoWhileTheDiceRollEndsTheDemonstration)
 {
-    Vorparules2& page = openPage2();
+    ThrowingRulesPage& page = openPage2();
     throwDemonstration({{6}, {6}, {6}, {6}, {6}});
     tp.advance(1600);
-    ASSERT_EQ(page.Label4[0]->Caption, "6");
-    click(page, *page.Label3[RulesPage::PreviousButton]);
+    ASSERT_EQ(page.dice[0]->Caption, "6");
+    click(page, *page.navigation[RulesPage::PreviousButton]);
     EXPECT_EQ(tp.clock.nextDeadline(), -1) << "a timer of the demonstration still runs";
 
     RulesPage& first = tp.screen<RulesPage>(screen::RulesPage1);
-    click(first, *first.Label3[RulesPage::NextButton]);
+    click(first, *first.navigation[RulesPage::NextButton]);
     tp.advance(3000);
-    for (const Control* die : page2().Label4) {
+    for (const Control* die : page2().dice) {
         EXPECT_EQ(die->Caption, "") << die->name;
         EXPECT_FALSE(die->Enabled) << die->name;
     }
-    EXPECT_EQ(page2().RevealCount, 0);
+    EXPECT_EQ(page2().revealed, 0);
 }
 
 TEST_F(RulesPagesTest, TheRulesDocumentGoesToTheDesktopHandlerWhenItIsThere)
@@ -398,11 +398,11 @@ TEST_F(RulesPagesTest, TheRulesDocumentGoesToTheDesktopHandlerWhenItIsThere)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.fileOnDisk ? c.fileOnDisk : "no document");
         TestPlatform platform;
-        platform.state.SoundOn = c.soundOn;
+        platform.state.soundOn = c.soundOn;
         if (c.fileOnDisk)
             std::ofstream(platform.directory.path() / c.fileOnDisk) << "{\\rtf1 }";
-        auto& page = static_cast<Vorparules2b&>(platform.screens.show(screen::RulesPage3));
-        page.click(*page.Label2);
+        auto& page = static_cast<ScoringRulesPage&>(platform.screens.show(screen::RulesPage3));
+        page.click(*page.documentButton);
         platform.screens.collect();
 
         std::vector<std::string> expected;

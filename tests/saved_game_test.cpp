@@ -49,17 +49,17 @@ TEST_F(SavedGameTest, TheExampleGameRoundTripsByteForByteThroughExitAndTheReader
     writeBytes(savedFile(), ExampleFile);
     GlobalState read;
     ASSERT_TRUE(readSavedGame(read, tp.directory.path()));
-    EXPECT_EQ(read.PlayerCount, 4);
-    EXPECT_EQ(read.CurrentPlayer, 2);
-    EXPECT_EQ(read.Round, 3);
-    EXPECT_EQ(read.ComputerOpponent, 0);
-    EXPECT_EQ(read.SavedTotals, (std::array<std::int16_t, 4>{14, 9, 0, 21}));
-    EXPECT_EQ(read.SoundOn, 1);
-    EXPECT_EQ(read.HideDesktop, 1);
+    EXPECT_EQ(read.playerCount, 4);
+    EXPECT_EQ(read.currentPlayer, 2);
+    EXPECT_EQ(read.round, 3);
+    EXPECT_EQ(read.computerOpponent, 0);
+    EXPECT_EQ(read.savedTotals, (std::array<std::int16_t, 4>{14, 9, 0, 21}));
+    EXPECT_EQ(read.soundOn, 1);
+    EXPECT_EQ(read.hideDesktop, 1);
 
     fs::remove(savedFile());
     Board& b = resume(read);
-    EXPECT_EQ(b.Label1.Caption, "YELLOW TO PLAY");
+    EXPECT_EQ(b.turnBanner.Caption, "YELLOW TO PLAY");
     clickExit();
     EXPECT_EQ(readBytes(savedFile()), ExampleFile);
     EXPECT_TRUE(leftovers(tp.directory.path()).empty());
@@ -73,7 +73,7 @@ TEST_F(SavedGameTest, ExitSavesTheStartOfTheTurnAndTheScoreBoxesAsShown)
         dragOnto(die, die);
     tp.advance(4000);  // Magenta to play, Orange has 5
     throwAndSettle({6, 6, 6, 6, 6});
-    tp.state.HideDesktop = 0;
+    tp.state.hideDesktop = 0;
     clickExit();
     EXPECT_EQ(readBytes(savedFile()), "2\r\n1\r\n1\r\n0\r\n5\r\n0\r\n0\r\n0\r\n1\r\n0\r\n");
 }
@@ -85,7 +85,7 @@ TEST_F(SavedGameTest, AFinishedGameIsNotSavedEvenAfterNewGame)
     for (int n = 0; n < 3; ++n)
         throwAndSettle({1, 1, 2, 2, 3});
     tp.advance(4000);
-    ASSERT_EQ(board->GameOver, 1);
+    ASSERT_EQ(board->gameOver, 1);
     clickNewGame();
     tp.advance(1);
     clickExit();
@@ -128,22 +128,22 @@ TEST_F(SavedGameTest, DamagedFilesAreRejectedAndOnlyFieldsBeforeAnUnreadableLine
         SCOPED_TRACE(c.what);
         writeBytes(savedFile(), c.bytes);
         GlobalState state;
-        state.PlayerCount = 7;
-        state.CurrentPlayer = 7;
-        state.Round = 7;
-        state.ComputerOpponent = 7;
-        state.SavedTotals = {7, 7, 7, 7};
-        state.SoundOn = 7;
-        state.HideDesktop = 7;
+        state.playerCount = 7;
+        state.currentPlayer = 7;
+        state.round = 7;
+        state.computerOpponent = 7;
+        state.savedTotals = {7, 7, 7, 7};
+        state.soundOn = 7;
+        state.hideDesktop = 7;
         const GlobalState before = state;
         EXPECT_FALSE(readSavedGame(state, tp.directory.path()));
-        const std::array<std::int16_t, 10> after{state.PlayerCount,    state.CurrentPlayer,  state.Round,
-                                                 state.ComputerOpponent, state.SavedTotals[0], state.SavedTotals[1],
-                                                 state.SavedTotals[2], state.SavedTotals[3], state.SoundOn,
-                                                 state.HideDesktop};
+        const std::array<std::int16_t, 10> after{state.playerCount,    state.currentPlayer,  state.round,
+                                                 state.computerOpponent, state.savedTotals[0], state.savedTotals[1],
+                                                 state.savedTotals[2], state.savedTotals[3], state.soundOn,
+                                                 state.hideDesktop};
         for (int field = 0; field < 10; ++field)
             EXPECT_EQ(after[field] == 7, field >= c.fieldsKept) << "field " << field + 1;
-        EXPECT_EQ(state.Resuming, before.Resuming);
+        EXPECT_EQ(state.resuming, before.resuming);
     }
 }
 
@@ -174,13 +174,13 @@ TEST_F(SavedGameTest, TheReaderTakesLineFeedsSpacesAnyNameCaseAndAnyNumberOnTheL
         writeBytes(tp.directory.path() / "LastGame.INF", c.bytes);
         GlobalState state;
         ASSERT_TRUE(readSavedGame(state, tp.directory.path())) << c.bytes;
-        EXPECT_EQ(state.PlayerCount, 2);
-        EXPECT_EQ(state.CurrentPlayer, 1);
-        EXPECT_EQ(state.Round, 4);
-        EXPECT_EQ(state.ComputerOpponent, 1);
-        EXPECT_EQ(state.SavedTotals[1], 48);
-        EXPECT_EQ(state.SoundOn, 0);
-        EXPECT_EQ(state.HideDesktop, c.hideDesktop);
+        EXPECT_EQ(state.playerCount, 2);
+        EXPECT_EQ(state.currentPlayer, 1);
+        EXPECT_EQ(state.round, 4);
+        EXPECT_EQ(state.computerOpponent, 1);
+        EXPECT_EQ(state.savedTotals[1], 48);
+        EXPECT_EQ(state.soundOn, 0);
+        EXPECT_EQ(state.hideDesktop, c.hideDesktop);
         fs::remove(tp.directory.path() / "LastGame.INF");
     }
 }

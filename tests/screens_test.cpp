@@ -23,8 +23,8 @@ class ScreensTest : public ::testing::Test {
 protected:
     ScreensTest() { tp.screens.show(screen::Title); }
 
-    Titlefrm& title() { return tp.screen<Titlefrm>(screen::Title); }
-    Startplay2& options() { return tp.screen<Startplay2>(screen::Options); }
+    TitleScreen& title() { return tp.screen<TitleScreen>(screen::Title); }
+    OptionsScreen& options() { return tp.screen<OptionsScreen>(screen::Options); }
     Board& board(const char* name) { return tp.screen<Board>(name); }
 
     void click(Form& form, Control& control)
@@ -38,17 +38,17 @@ protected:
         box.Checked = !box.Checked;
         click(form, box);
     }
-    void toOptions() { click(title(), title().Label5); }
+    void toOptions() { click(title(), title().okButton); }
     void startWith(int players)
     {
         toOptions();
-        click(options(), *options().Label1[players - 1]);
+        click(options(), *options().playerButtons[players - 1]);
     }
     void saveFile(const std::string& bytes)
     {
         std::ofstream(tp.directory.path() / SavedGameFile, std::ios::binary) << bytes;
     }
-    void restart() { click(title(), title().Label6); }
+    void restart() { click(title(), title().restartButton); }
     std::vector<std::string> loaded() const { return tp.screens.loadedNames(); }
 
     TestPlatform tp;
@@ -56,20 +56,20 @@ protected:
 
 TEST_F(ScreensTest, TheTitleScreenOpensCentredAtItsOwnSizeWithSoundOn)
 {
-    Titlefrm& t = title();
+    TitleScreen& t = title();
     EXPECT_EQ(t.Width, 5445);
     EXPECT_EQ(t.Height, 6570);
     EXPECT_EQ(t.Left, 15360 / 2.0f - 5445 / 2.0f);
     EXPECT_EQ(t.Top, 11520 / 2.0f - 6570 / 2.0f);
     EXPECT_EQ(t.Caption, " ");
-    EXPECT_EQ(tp.state.SoundOn, 1);
-    EXPECT_EQ(t.Picture1.picture.file, "Images\\opening.jpg");
-    EXPECT_EQ(t.Frame1.BackColor, rgb(0, 0, 128));
-    EXPECT_EQ(t.Label4.Caption, " Brinemark");
-    EXPECT_EQ(t.Label5.Left, 930);
-    EXPECT_EQ(t.Label5.Top, 5760);
-    EXPECT_EQ(t.Label6.Caption, "Restart Previous Game");
-    EXPECT_EQ(t.Label7.Caption, "Exit");
+    EXPECT_EQ(tp.state.soundOn, 1);
+    EXPECT_EQ(t.picture.picture.file, "Images\\opening.jpg");
+    EXPECT_EQ(t.panel.BackColor, rgb(0, 0, 128));
+    EXPECT_EQ(t.title.Caption, " Brinemark");
+    EXPECT_EQ(t.okButton.Left, 930);
+    EXPECT_EQ(t.okButton.Top, 5760);
+    EXPECT_EQ(t.restartButton.Caption, "Restart Previous Game");
+    EXPECT_EQ(t.exitButton.Caption, "Exit");
 }
 
 TEST_F(ScreensTest, AMissingTitlePictureFitsTheTitleScreenAndLeavesItWorking)
@@ -77,27 +77,27 @@ TEST_F(ScreensTest, AMissingTitlePictureFitsTheTitleScreenAndLeavesItWorking)
     tp.screens.unload(screen::Title);
     tp.screens.collect();
     tp.pictures.missing = {"Images\\opening.jpg"};
-    tp.state.SoundOn = 0;
+    tp.state.soundOn = 0;
     tp.screens.show(screen::Title);
-    Titlefrm& t = title();
+    TitleScreen& t = title();
     EXPECT_EQ(t.Width, 12000);
     EXPECT_EQ(t.Height, 9000);
     EXPECT_EQ(t.Left, 1680);
     EXPECT_EQ(t.Top, 1260);
-    EXPECT_EQ(t.Label5.Left, 930);
-    EXPECT_EQ(tp.state.SoundOn, 1);
+    EXPECT_EQ(t.okButton.Left, 930);
+    EXPECT_EQ(tp.state.soundOn, 1);
     toOptions();
     EXPECT_TRUE(tp.screens.loaded(screen::Options));
 }
 
 TEST_F(ScreensTest, OkShowsTheBackdropAndThenTheOptionsScreenAboveIt)
 {
-    tp.state.Resuming = 1;
+    tp.state.resuming = 1;
     toOptions();
     EXPECT_THAT(loaded(), UnorderedElementsAre(screen::Backdrop, screen::Options));
     EXPECT_EQ(tp.topmost(), tp.screens.find(screen::Options));
-    EXPECT_EQ(tp.state.HideDesktop, 1);
-    EXPECT_EQ(tp.state.Resuming, 0);
+    EXPECT_EQ(tp.state.hideDesktop, 1);
+    EXPECT_EQ(tp.state.resuming, 0);
     EXPECT_THAT(tp.takeSounds(), ElementsAre("wav\\click1.wav"));
     const Form& backdrop = *tp.screens.find(screen::Backdrop);
     EXPECT_EQ(backdrop.BackColor, rgb(49, 135, 215));
@@ -105,11 +105,11 @@ TEST_F(ScreensTest, OkShowsTheBackdropAndThenTheOptionsScreenAboveIt)
     EXPECT_TRUE(backdrop.Borderless);
     EXPECT_EQ(backdrop.Width, 15360);
     EXPECT_EQ(backdrop.Height, 11520);
-    Startplay2& o = options();
-    EXPECT_TRUE(o.Check1.Checked);
-    EXPECT_TRUE(o.Check3.Visible);
-    EXPECT_TRUE(o.Check3.Checked);
-    EXPECT_EQ(tp.state.ComputerOpponent, 0);
+    OptionsScreen& o = options();
+    EXPECT_TRUE(o.soundBox.Checked);
+    EXPECT_TRUE(o.hideDesktopBox.Visible);
+    EXPECT_TRUE(o.hideDesktopBox.Checked);
+    EXPECT_EQ(tp.state.computerOpponent, 0);
 }
 
 TEST_F(ScreensTest, PlayerCountButtonsOpenTheRightBoardWithTheStateWritten)
@@ -124,21 +124,21 @@ TEST_F(ScreensTest, PlayerCountButtonsOpenTheRightBoardWithTheStateWritten)
                  {4, screen::HumanBoard, 4, 0, 4}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.button);
-        tp.state.ComputerOpponent = 1;
+        tp.state.computerOpponent = 1;
         startWith(c.button);
         EXPECT_THAT(loaded(), UnorderedElementsAre(screen::Backdrop, c.board));
-        EXPECT_EQ(tp.state.PlayerCount, c.playerCount);
-        EXPECT_EQ(tp.state.ComputerOpponent, c.computer);
-        EXPECT_EQ(tp.state.SoundOn, 1);
+        EXPECT_EQ(tp.state.playerCount, c.playerCount);
+        EXPECT_EQ(tp.state.computerOpponent, c.computer);
+        EXPECT_EQ(tp.state.soundOn, 1);
         Board& b = board(c.board);
         int visible = 0;
-        for (const Control* box : b.Label5)
+        for (const Control* box : b.scoreBoxes)
             visible += box->Visible;
         EXPECT_EQ(visible, c.visibleBoxes);
-        EXPECT_EQ(b.Label1.Caption, "ORANGE TO PLAY");
-        EXPECT_EQ(tp.state.Round, 1);
+        EXPECT_EQ(b.turnBanner.Caption, "ORANGE TO PLAY");
+        EXPECT_EQ(tp.state.round, 1);
         EXPECT_EQ(tp.takeSounds().back(), "wav\\click.wav");
-        click(b, *b.Label2[Board::ExitButton]);
+        click(b, *b.exitButton);
         EXPECT_THAT(loaded(), UnorderedElementsAre(screen::Backdrop, screen::Title));
     }
 }
@@ -146,23 +146,23 @@ TEST_F(ScreensTest, PlayerCountButtonsOpenTheRightBoardWithTheStateWritten)
 TEST_F(ScreensTest, UntickingPlaySoundSilencesTheGameButNotTheOptionsScreen)
 {
     toOptions();
-    Startplay2& o = options();
+    OptionsScreen& o = options();
     tp.takeSounds();
-    toggle(o, o.Check1);
+    toggle(o, o.soundBox);
     EXPECT_THAT(tp.takeSounds(), ElementsAre("wav\\click1.wav"));
-    click(o, o.Label6);  // the rules still click
+    click(o, o.rulesButton);  // the rules still click
     EXPECT_THAT(tp.takeSounds(), ElementsAre("wav\\click.wav"));
-    click(o, *o.Label1[1]);
-    EXPECT_EQ(tp.state.SoundOn, 0);
+    click(o, *o.playerButtons[1]);
+    EXPECT_EQ(tp.state.soundOn, 0);
     EXPECT_TRUE(tp.takeSounds().empty());
     Board& b = board(screen::HumanBoard);
-    b.click(*b.Label2[Board::ThrowButton]);
-    b.click(*b.Label2[Board::NewGameButton]);
+    b.click(*b.throwButton);
+    b.click(*b.newGameButton);
     EXPECT_TRUE(tp.takeSounds().empty());
     tp.advance(1);
     // The title screen loads before Exit's click, so both that click and OK's are heard.
-    click(b, *b.Label2[Board::ExitButton]);
-    EXPECT_EQ(tp.state.SoundOn, 1);
+    click(b, *b.exitButton);
+    EXPECT_EQ(tp.state.soundOn, 1);
     toOptions();
     EXPECT_THAT(tp.takeSounds(), ElementsAre("wav\\click1.wav", "wav\\click1.wav"));
 }
@@ -170,13 +170,13 @@ TEST_F(ScreensTest, UntickingPlaySoundSilencesTheGameButNotTheOptionsScreen)
 TEST_F(ScreensTest, HideDesktopFollowsItsBoxAtOnceAndIsOfferedOnlyOnWideDisplays)
 {
     toOptions();
-    Startplay2& o = options();
-    toggle(o, o.Check3);
+    OptionsScreen& o = options();
+    toggle(o, o.hideDesktopBox);
     EXPECT_FALSE(tp.screens.loaded(screen::Backdrop));
-    EXPECT_EQ(tp.state.HideDesktop, 0);
-    toggle(o, o.Check3);
+    EXPECT_EQ(tp.state.hideDesktop, 0);
+    toggle(o, o.hideDesktopBox);
     EXPECT_TRUE(tp.screens.loaded(screen::Backdrop));
-    EXPECT_EQ(tp.state.HideDesktop, 1);
+    EXPECT_EQ(tp.state.hideDesktop, 1);
     EXPECT_EQ(tp.topmost(), &o);
     EXPECT_THAT(tp.takeSounds(), ElementsAre("wav\\click1.wav", "wav\\click1.wav", "wav\\click1.wav"));
 
@@ -185,30 +185,30 @@ TEST_F(ScreensTest, HideDesktopFollowsItsBoxAtOnceAndIsOfferedOnlyOnWideDisplays
         narrow.display.width = width;
         narrow.display.height = width * 0.75f;
         narrow.screens.show(screen::Title);
-        auto& t = narrow.screen<Titlefrm>(screen::Title);
-        t.click(t.Label5);
-        EXPECT_FALSE(narrow.screen<Startplay2>(screen::Options).Check3.Visible) << width;
+        auto& t = narrow.screen<TitleScreen>(screen::Title);
+        t.click(t.okButton);
+        EXPECT_FALSE(narrow.screen<OptionsScreen>(screen::Options).hideDesktopBox.Visible) << width;
     }
 }
 
 TEST_F(ScreensTest, EveryPartOfTheWebLinkOpensThePublishersSiteSilently)
 {
     toOptions();
-    Startplay2& o = options();
+    OptionsScreen& o = options();
     tp.takeSounds();
-    for (int index : {Startplay2::Heading, Startplay2::WebAddress, Startplay2::Notice})
-        click(o, *o.Label2[index]);
+    for (int index : {OptionsScreen::Heading, OptionsScreen::WebAddress, OptionsScreen::Notice})
+        click(o, *o.texts[index]);
     EXPECT_THAT(tp.desktop.opened, ElementsAre(publisherUrl(), publisherUrl(), publisherUrl()));
     EXPECT_TRUE(tp.takeSounds().empty());
     EXPECT_TRUE(tp.screens.loaded(screen::Options));
-    EXPECT_EQ(o.Label2[Startplay2::WebAddress]->Caption, publisherAddressForDisplay());
+    EXPECT_EQ(o.texts[OptionsScreen::WebAddress]->Caption, publisherAddressForDisplay());
 }
 
 TEST_F(ScreensTest, TheOptionsScreensExitAndCloseGoBackToTheTitleAndKeepTheBackdrop)
 {
     toOptions();
     tp.takeSounds();
-    click(options(), *options().Label3Exit);
+    click(options(), *options().exitButton);
     EXPECT_THAT(loaded(), UnorderedElementsAre(screen::Backdrop, screen::Title));
     EXPECT_TRUE(tp.takeSounds().empty());
     toOptions();
@@ -220,33 +220,33 @@ TEST_F(ScreensTest, TheOptionsScreensExitAndCloseGoBackToTheTitleAndKeepTheBackd
 TEST_F(ScreensTest, TheRulesButtonOpensTheFirstPageAndAGameClosesIt)
 {
     toOptions();
-    click(options(), options().Label6);
+    click(options(), options().rulesButton);
     EXPECT_TRUE(tp.screens.loaded(screen::RulesPage1));
     EXPECT_EQ(tp.topmost(), tp.screens.find(screen::RulesPage1));
-    click(options(), *options().Label1[2]);
+    click(options(), *options().playerButtons[2]);
     EXPECT_FALSE(tp.screens.loaded(screen::RulesPage1));
 }
 
 TEST_F(ScreensTest, RestartingTheExampleGameOpensTheHumanBoardAtTheSavedPosition)
 {
     saveFile(ExampleFile);
-    tp.state.ComputerOpponent = 1;
+    tp.state.computerOpponent = 1;
     for (int visit = 0; visit < 2; ++visit) {
         SCOPED_TRACE(visit);
         restart();
         EXPECT_THAT(loaded(), UnorderedElementsAre(screen::Backdrop, screen::HumanBoard));
         Board& b = board(screen::HumanBoard);
-        EXPECT_EQ(b.Label1.Caption, "YELLOW TO PLAY");
-        EXPECT_EQ(b.Label6.Caption, "ROUND 3 OF 4");
+        EXPECT_EQ(b.turnBanner.Caption, "YELLOW TO PLAY");
+        EXPECT_EQ(b.roundBanner.Caption, "ROUND 3 OF 4");
         std::vector<std::string> totals;
-        for (const Control* box : b.Label5)
+        for (const Control* box : b.scoreBoxes)
             totals.push_back(box->Caption);
         EXPECT_THAT(totals, ElementsAre("14", "9", "0", "21"));
-        EXPECT_EQ(tp.state.Resuming, 0);
+        EXPECT_EQ(tp.state.resuming, 0);
         EXPECT_EQ(tp.takeSounds(), std::vector<std::string>{"wav\\click1.wav"});
         // Leave without saving anything new: the file must not change between visits.
-        b.GameOver = 1;
-        click(b, *b.Label2[Board::ExitButton]);
+        b.gameOver = 1;
+        click(b, *b.exitButton);
         tp.takeSounds();
     }
 }
@@ -258,8 +258,8 @@ TEST_F(ScreensTest, ASavedComputerGameOpensTheComputerBoardAndASilentOneRestarts
     restart();
     EXPECT_THAT(loaded(), ElementsAre(screen::ComputerBoard));
     Board& b = board(screen::ComputerBoard);
-    EXPECT_EQ(b.Label1.Caption, "MAGENTA TO PLAY");
-    EXPECT_EQ(tp.state.SoundOn, 0);
+    EXPECT_EQ(b.turnBanner.Caption, "MAGENTA TO PLAY");
+    EXPECT_EQ(tp.state.soundOn, 0);
     tp.advance(30000);  // the computer plays its turn without a sound
     EXPECT_TRUE(tp.takeSounds().empty());
 }
@@ -275,7 +275,7 @@ TEST_F(ScreensTest, AMissingOrShortSavedGameLeavesTheTitleScreenAsItWas)
         EXPECT_THAT(loaded(), ElementsAre(screen::Title));
         EXPECT_EQ(tp.windows.shown.size(), shownBefore);
         EXPECT_TRUE(tp.takeSounds().empty());
-        EXPECT_EQ(tp.state.Resuming, 0);
+        EXPECT_EQ(tp.state.resuming, 0);
     }
     toOptions();
     EXPECT_TRUE(tp.screens.loaded(screen::Options));
@@ -288,15 +288,15 @@ TEST_F(ScreensTest, AFinishedGameLeftWithExitKeepsTheEarlierSavedGame)
     Board& b = board(screen::HumanBoard);
     for (int turn = 0; turn < 8; ++turn) {
         for (int n = 0; n < 3; ++n) {
-            b.click(*b.Label2[Board::ThrowButton]);
+            b.click(*b.throwButton);
             tp.advance(2000);
         }
         tp.advance(4000);
     }
-    ASSERT_EQ(b.GameOver, 1);
-    click(b, *b.Label2[Board::ExitButton]);
+    ASSERT_EQ(b.gameOver, 1);
+    click(b, *b.exitButton);
     restart();
-    EXPECT_EQ(board(screen::HumanBoard).Label1.Caption, "YELLOW TO PLAY");
+    EXPECT_EQ(board(screen::HumanBoard).turnBanner.Caption, "YELLOW TO PLAY");
 }
 
 TEST_F(ScreensTest, ABoardsExitAndCloseControlSaveAndShowAFreshTitleScreen)
@@ -311,8 +311,8 @@ TEST_F(ScreensTest, ABoardsExitAndCloseControlSaveAndShowAFreshTitleScreen)
     EXPECT_THAT(tp.takeSounds(), ElementsAre("wav\\click1.wav"));
     GlobalState read;
     ASSERT_TRUE(readSavedGame(read, tp.directory.path()));
-    EXPECT_EQ(read.PlayerCount, 3);
-    EXPECT_EQ(read.HideDesktop, 1);
+    EXPECT_EQ(read.playerCount, 3);
+    EXPECT_EQ(read.hideDesktop, 1);
 }
 
 TEST_F(ScreensTest, TheTitleScreensExitAndCloseEndTheProgramWithoutSaving)
@@ -320,11 +320,11 @@ TEST_F(ScreensTest, TheTitleScreensExitAndCloseEndTheProgramWithoutSaving)
     for (bool useClose : {false, true}) {
         TestPlatform fresh;
         fresh.screens.show(screen::Title);
-        auto& t = fresh.screen<Titlefrm>(screen::Title);
+        auto& t = fresh.screen<TitleScreen>(screen::Title);
         if (useClose)
             static_cast<Form&>(t).closeRequested();
         else
-            t.click(t.Label7);
+            t.click(t.exitButton);
         EXPECT_TRUE(fresh.windows.quit);
         EXPECT_TRUE(fresh.screens.loadedNames().empty());
         EXPECT_FALSE(std::filesystem::exists(fresh.directory.path() / SavedGameFile));

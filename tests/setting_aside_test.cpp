@@ -23,7 +23,7 @@ const std::string Click = "wav\\click.wav";
 
 class SettingAsideTest : public BoardFixture {
 protected:
-    Spot where(int die) const { return {board->Label4[die]->Left, board->Label4[die]->Top}; }
+    Spot where(int die) const { return {board->dice[die]->Left, board->dice[die]->Top}; }
 };
 
 struct DropCase {
@@ -76,7 +76,7 @@ TEST_F(SettingAsideTest, DropsLandWhereTheZonesAndTheSymbolsRulesSay)
         dragTo(c.die, c.release.left, c.release.top);
         EXPECT_EQ(where(c.die), c.expected);
         EXPECT_THAT(tp.takeSounds(), ElementsAreArray(c.sounds));
-        EXPECT_EQ(board->PlacedCount, c.placed);
+        EXPECT_EQ(board->placedCount, c.placed);
         clickExit();
         tp.screens.collect();
     }
@@ -105,12 +105,12 @@ TEST_F(SettingAsideTest, DiceFollowOnlyTheLeftButtonAloneAndHoveringBringsThemTo
 {
     Board& b = open(2);
     throwAndSettle({6, 5, 4, 6, 2});
-    Control& die = *b.Label4[1];
+    Control& die = *b.dice[1];
     for (int buttons : {RightButton, LeftButton | RightButton, MiddleButton}) {
         b.mouseMove(die, buttons, 3000, 3000);
         EXPECT_EQ(where(1), home(1)) << "buttons " << buttons;
     }
-    b.bringToFront(*b.Label4[3]);
+    b.bringToFront(*b.dice[3]);
     b.mouseMove(die, 0, 100, 100);
     EXPECT_EQ(b.drawingOrder().back(), &die);
     EXPECT_EQ(where(1), home(1));
@@ -123,7 +123,7 @@ TEST_F(SettingAsideTest, DiceFollowOnlyTheLeftButtonAloneAndHoveringBringsThemTo
 TEST_F(SettingAsideTest, NothingMovesWhileTheDiceAreBlankRollingOrTheTurnIsOver)
 {
     Board& b = open(2);
-    b.mouseMove(*b.Label4[0], LeftButton, 3000, 3000);  // blank dice do not follow
+    b.mouseMove(*b.dice[0], LeftButton, 3000, 3000);  // blank dice do not follow
     EXPECT_EQ(where(0), home(0));
     pressAndRelease(0);
     EXPECT_THAT(tp.takeSounds(), ElementsAre(Click));
@@ -145,29 +145,29 @@ TEST_F(SettingAsideTest, NothingMovesWhileTheDiceAreBlankRollingOrTheTurnIsOver)
     dragOnto(1, 1);
     dragOnto(2, 2);
     dragOnto(4, 4);
-    ASSERT_EQ(b.TurnOver, 1);
+    ASSERT_EQ(b.turnOver, 1);
     tp.takeSounds();
-    const std::string total = b.Label5[0]->Caption;
+    const std::string total = b.scoreBoxes[0]->Caption;
     pressAndRelease(3);
     dragTo(4, 8000, 8000);
     EXPECT_EQ(where(3), symbol(3));
     EXPECT_EQ(where(4), symbol(4));
     EXPECT_TRUE(tp.takeSounds().empty());
-    EXPECT_EQ(b.Label5[0]->Caption, total) << "the turn is not scored twice";
+    EXPECT_EQ(b.scoreBoxes[0]->Caption, total) << "the turn is not scored twice";
 }
 
 TEST_F(SettingAsideTest, WithSoundOffTheSameDropsAreSilent)
 {
     Board& b = open(2);
     throwAndSettle({6, 5, 4, 6, 2});
-    tp.state.SoundOn = 0;
+    tp.state.soundOn = 0;
     tp.takeSounds();
     dragTo(1, 2760, 1440);
     dragOnto(0, 0);
     EXPECT_EQ(where(1), home(1));
     EXPECT_EQ(where(0), symbol(0));
     EXPECT_TRUE(tp.takeSounds().empty());
-    EXPECT_EQ(b.PlacedCount, 1);
+    EXPECT_EQ(b.placedCount, 1);
 }
 
 TEST_F(SettingAsideTest, ASetAsideDieKeepsItsFaceThroughLaterThrowsAndCanBeDraggedAgain)
@@ -176,15 +176,15 @@ TEST_F(SettingAsideTest, ASetAsideDieKeepsItsFaceThroughLaterThrowsAndCanBeDragg
     throwAndSettle({6, 5, 4, 6, 2});
     dragOnto(3, 3);  // a 6 on CREW
     throwAndSettle({1, 2, 3, 0, 5});
-    EXPECT_EQ(b.Label4[3]->Caption, "6");
-    EXPECT_EQ(b.DieValues[3], 6);
+    EXPECT_EQ(b.dice[3]->Caption, "6");
+    EXPECT_EQ(b.thrownFaces[3], 6);
     EXPECT_THAT(faces(), ElementsAre("1", "2", "3", "6", "5"));
     dragOnto(3, 0);  // from CREW onto SHIP
     EXPECT_EQ(where(3), symbol(0));
     dragTo(3, home(2).left, home(2).top);  // back into the row: at home and thrown again
     EXPECT_TRUE(b.atHome(3));
     throwAndSettle({1, 2, 3, 4, 5});
-    EXPECT_EQ(b.Label4[3]->Caption, "4");
+    EXPECT_EQ(b.dice[3]->Caption, "4");
 }
 
 }  // namespace

@@ -28,7 +28,7 @@ protected:
     std::vector<std::string> totals() const
     {
         std::vector<std::string> result;
-        for (const Control* box : board->Label5)
+        for (const Control* box : board->scoreBoxes)
             result.push_back(box->Caption);
         return result;
     }
@@ -47,27 +47,27 @@ TEST_F(TurnEndTest, FiveDicePlacedAfterTheFirstThrowEndTheTurnAtOnceAndScoreCrew
     throwAndSettle({6, 5, 4, 6, 6});
     for (int die = 0; die < 4; ++die)
         dragOnto(die, die);
-    EXPECT_EQ(b.TurnOver, 0);
-    EXPECT_FALSE(b.Label9.Visible);
+    EXPECT_EQ(b.turnOver, 0);
+    EXPECT_FALSE(b.turnResult.Visible);
     tp.takeSounds();
     dragOnto(4, 4);
-    EXPECT_EQ(b.TurnOver, 1);
-    EXPECT_EQ(b.Label9.Caption, "12 SCORED");
-    EXPECT_TRUE(b.Label9.Visible);
-    EXPECT_EQ(b.Label5[0]->Caption, "12");
-    EXPECT_EQ(b.Label1.Caption, "TURN OVER");
-    EXPECT_EQ(b.Label1.ForeColor, rgb(255, 128, 0));
-    EXPECT_FALSE(b.Label8.Visible);
-    EXPECT_EQ(b.ThrowCount, 0);
-    EXPECT_EQ(tp.state.CurrentPlayer, 1);
-    EXPECT_TRUE(b.Timer1.enabled());
+    EXPECT_EQ(b.turnOver, 1);
+    EXPECT_EQ(b.turnResult.Caption, "12 SCORED");
+    EXPECT_TRUE(b.turnResult.Visible);
+    EXPECT_EQ(b.scoreBoxes[0]->Caption, "12");
+    EXPECT_EQ(b.turnBanner.Caption, "TURN OVER");
+    EXPECT_EQ(b.turnBanner.ForeColor, rgb(255, 128, 0));
+    EXPECT_FALSE(b.throwBanner.Visible);
+    EXPECT_EQ(b.throwCount, 0);
+    EXPECT_EQ(tp.state.currentPlayer, 1);
+    EXPECT_TRUE(b.nextTurnTimer.enabled());
     EXPECT_THAT(tp.takeSounds(), ElementsAre("wav\\key.wav", "wav\\aooga.wav"));
     // The dice stay where they lie until the next turn sends them home.
     EXPECT_TRUE(b.onSymbol(4, 4));
     waitForNextTurn();
     for (int die = 0; die < 5; ++die)
         EXPECT_TRUE(b.atHome(die));
-    EXPECT_EQ(b.Label1.Caption, "MAGENTA TO PLAY");
+    EXPECT_EQ(b.turnBanner.Caption, "MAGENTA TO PLAY");
 }
 
 TEST_F(TurnEndTest, TheScoreSoundDependsOnTheTurnsPoints)
@@ -81,7 +81,7 @@ TEST_F(TurnEndTest, TheScoreSoundDependsOnTheTurnsPoints)
         tp.state = {};
         open(2);
         scoringTurn(c.crew, c.cargo);
-        EXPECT_EQ(board->Label9.Caption, std::to_string(c.crew + c.cargo) + " SCORED");
+        EXPECT_EQ(board->turnResult.Caption, std::to_string(c.crew + c.cargo) + " SCORED");
         EXPECT_EQ(tp.sound.played.back(), c.sound) << c.crew + c.cargo;
         tp.screens.unload(screen::HumanBoard);
         tp.screens.collect();
@@ -97,12 +97,12 @@ TEST_F(TurnEndTest, AThirdThrowWithoutASixFiveAndFourScoresNothing)
     throwAndSettle({0, 0, 3, 2, 1});
     tp.takeSounds();
     throwAndSettle({0, 0, 3, 2, 1});
-    EXPECT_EQ(b.TurnOver, 1);
-    EXPECT_EQ(b.Label9.Caption, "0 SCORED");
-    EXPECT_EQ(b.Label5[0]->Caption, "0");
+    EXPECT_EQ(b.turnOver, 1);
+    EXPECT_EQ(b.turnResult.Caption, "0 SCORED");
+    EXPECT_EQ(b.scoreBoxes[0]->Caption, "0");
     EXPECT_THAT(tp.takeSounds(), Contains("wav\\wateresplash.wav"));
     EXPECT_TRUE(b.onSymbol(0, 0));
-    EXPECT_EQ(tp.state.CurrentPlayer, 1);
+    EXPECT_EQ(tp.state.currentPlayer, 1);
 }
 
 TEST_F(TurnEndTest, AThirdThrowWithASixFiveAndFourWaitsForTheDiceToBePlaced)
@@ -111,15 +111,15 @@ TEST_F(TurnEndTest, AThirdThrowWithASixFiveAndFourWaitsForTheDiceToBePlaced)
     throwAndSettle({1, 1, 1, 1, 1});
     throwAndSettle({1, 1, 1, 1, 1});
     throwAndSettle({2, 4, 3, 5, 6});
-    EXPECT_EQ(b.TurnOver, 0);
-    EXPECT_FALSE(b.Label9.Visible);
-    EXPECT_FALSE(b.Timer1.enabled());
+    EXPECT_EQ(b.turnOver, 0);
+    EXPECT_FALSE(b.turnResult.Visible);
+    EXPECT_FALSE(b.nextTurnTimer.enabled());
     dragOnto(4, 0);
     dragOnto(3, 1);
     dragOnto(1, 2);
     dragOnto(0, 3);
     dragOnto(2, 4);
-    EXPECT_EQ(b.Label9.Caption, "5 SCORED");
+    EXPECT_EQ(b.turnResult.Caption, "5 SCORED");
 }
 
 TEST_F(TurnEndTest, ASixOnCrewCountsForTheThirdThrowTestAndCanMoveOnToShip)
@@ -129,13 +129,13 @@ TEST_F(TurnEndTest, ASixOnCrewCountsForTheThirdThrowTestAndCanMoveOnToShip)
     dragOnto(0, 3);  // the only 6, on CREW
     throwAndSettle({0, 1, 1, 1, 1});
     throwAndSettle({0, 5, 4, 3, 2});
-    EXPECT_EQ(b.TurnOver, 0);
+    EXPECT_EQ(b.turnOver, 0);
     dragOnto(0, 0);
     dragOnto(1, 1);
     dragOnto(2, 2);
     dragOnto(3, 3);
     dragOnto(4, 4);
-    EXPECT_EQ(b.Label9.Caption, "5 SCORED");
+    EXPECT_EQ(b.turnResult.Caption, "5 SCORED");
 }
 
 TEST_F(TurnEndTest, FivePlacedDiceScoreWhateverSymbolsHoldThem)
@@ -147,9 +147,9 @@ TEST_F(TurnEndTest, FivePlacedDiceScoreWhateverSymbolsHoldThem)
     dragOnto(2, 1);
     dragOnto(3, 3);
     dragOnto(4, 4);
-    EXPECT_EQ(b.PlacedCount, 5);
-    EXPECT_EQ(b.Label9.Caption, "5 SCORED");
-    EXPECT_EQ(b.Label5[0]->Caption, "5");
+    EXPECT_EQ(b.placedCount, 5);
+    EXPECT_EQ(b.turnResult.Caption, "5 SCORED");
+    EXPECT_EQ(b.scoreBoxes[0]->Caption, "5");
 }
 
 TEST_F(TurnEndTest, TheSeatAdvanceWrapsAndWrappingStartsTheNextRound)
@@ -159,65 +159,65 @@ TEST_F(TurnEndTest, TheSeatAdvanceWrapsAndWrappingStartsTheNextRound)
     for (const std::string& banner : banners) {
         scorelessTurn();
         waitForNextTurn();
-        EXPECT_EQ(board->Label1.Caption, banner);
+        EXPECT_EQ(board->turnBanner.Caption, banner);
     }
-    EXPECT_EQ(tp.state.CurrentPlayer, 0);
-    EXPECT_EQ(tp.state.Round, 2);
-    EXPECT_EQ(board->Label6.Caption, "ROUND 2 OF 4");
+    EXPECT_EQ(tp.state.currentPlayer, 0);
+    EXPECT_EQ(tp.state.round, 2);
+    EXPECT_EQ(board->roundBanner.Caption, "ROUND 2 OF 4");
 }
 
 TEST_F(TurnEndTest, EqualBestTotalsDrawInTheFirstTiedSeatsColourAndRefuseFurtherThrows)
 {
     endGameWithTotals(3, {20, 31, 31, 0});
     Board& b = *board;
-    EXPECT_EQ(b.GameOver, 1);
-    EXPECT_EQ(b.IsDraw, 1);
-    EXPECT_EQ(b.Label1.Caption, "IT'S A DRAW");
-    EXPECT_EQ(b.Label6.Caption, "END OF GAME");
+    EXPECT_EQ(b.gameOver, 1);
+    EXPECT_EQ(b.isDraw, 1);
+    EXPECT_EQ(b.turnBanner.Caption, "IT'S A DRAW");
+    EXPECT_EQ(b.roundBanner.Caption, "END OF GAME");
     const Rgb magenta = rgb(255, 0, 255);
-    EXPECT_EQ(b.Label1.ForeColor, magenta);
-    EXPECT_EQ(b.Label6.ForeColor, magenta);
-    EXPECT_EQ(b.Label2[Board::ThrowButton]->BackColor, magenta);
-    EXPECT_EQ(b.Label4[0]->BackColor, magenta);
-    EXPECT_EQ(b.Label4[0]->ForeColor, Black);
-    EXPECT_FALSE(b.Timer2.enabled());
+    EXPECT_EQ(b.turnBanner.ForeColor, magenta);
+    EXPECT_EQ(b.roundBanner.ForeColor, magenta);
+    EXPECT_EQ(b.throwButton->BackColor, magenta);
+    EXPECT_EQ(b.dice[0]->BackColor, magenta);
+    EXPECT_EQ(b.dice[0]->ForeColor, Black);
+    EXPECT_FALSE(b.winnerFlashTimer.enabled());
     EXPECT_EQ(std::count(tp.sound.played.begin(), tp.sound.played.end(), "wav\\klaxon.wav"), 1);
 
     tp.takeSounds();
     clickThrow();
     tp.advance(10000);
-    EXPECT_EQ(b.ThrowCount, 0);
+    EXPECT_EQ(b.throwCount, 0);
     EXPECT_TRUE(tp.takeSounds().empty());
-    EXPECT_EQ(b.Label1.Caption, "IT'S A DRAW");
+    EXPECT_EQ(b.turnBanner.Caption, "IT'S A DRAW");
 
     clickNewGame();
     tp.advance(1);
     throwAndSettle({1, 2, 3, 4, 5});
-    EXPECT_EQ(b.ThrowCount, 1);
-    EXPECT_EQ(b.GameOver, 1) << "New Game does not make a finished board's game savable";
+    EXPECT_EQ(b.throwCount, 1);
+    EXPECT_EQ(b.gameOver, 1) << "New Game does not make a finished board's game savable";
 }
 
 TEST_F(TurnEndTest, AWinnerFlashesWhiteAndTheirColourWithAKlaxonEveryTwoSeconds)
 {
     endGameWithTotals(3, {20, 31, 30, 0});
     Board& b = *board;
-    EXPECT_EQ(b.Label1.Caption, "MAGENTA HAS WON!");
-    EXPECT_EQ(b.Winner, 1);
-    EXPECT_EQ(b.IsDraw, 0);
-    ASSERT_TRUE(b.Timer2.enabled());
+    EXPECT_EQ(b.turnBanner.Caption, "MAGENTA HAS WON!");
+    EXPECT_EQ(b.winner, 1);
+    EXPECT_EQ(b.isDraw, 0);
+    ASSERT_TRUE(b.winnerFlashTimer.enabled());
     tp.takeSounds();
     const Rgb magenta = rgb(255, 0, 255);
     for (int tick = 1; tick <= 17; ++tick) {
         tp.advance(250);
-        EXPECT_EQ(b.Label1.ForeColor, tick % 2 ? White : magenta) << "tick " << tick;
+        EXPECT_EQ(b.turnBanner.ForeColor, tick % 2 ? White : magenta) << "tick " << tick;
         const bool klaxon = tick == 1 || tick == 9 || tick == 17;
         EXPECT_EQ(tp.takeSounds(), klaxon ? std::vector<std::string>{"wav\\klaxon.wav"} : std::vector<std::string>{})
             << "tick " << tick;
     }
     clickThrow();
-    EXPECT_EQ(b.ThrowCount, 0);
+    EXPECT_EQ(b.throwCount, 0);
     clickNewGame();
-    EXPECT_FALSE(b.Timer2.enabled());
+    EXPECT_FALSE(b.winnerFlashTimer.enabled());
 }
 
 TEST_F(TurnEndTest, TheFlashKeepsItsPatternForHours)
@@ -228,10 +228,10 @@ TEST_F(TurnEndTest, TheFlashKeepsItsPatternForHours)
     tp.takeSounds();
     for (int tick = 40001; tick <= 40009; ++tick) {
         tp.advance(250);
-        EXPECT_EQ(b.Label1.ForeColor, tick % 2 ? White : rgb(255, 128, 0)) << tick;
+        EXPECT_EQ(b.turnBanner.ForeColor, tick % 2 ? White : rgb(255, 128, 0)) << tick;
         EXPECT_EQ(tp.takeSounds().size(), tick % 8 == 1 ? 1u : 0u) << tick;
     }
-    EXPECT_GE(b.FlashCount, 0);
+    EXPECT_GE(b.flashCount, 0);
 }
 
 // Plays whole games with scripted drags: every seat scores (seat + round) + 2 each round,
@@ -245,8 +245,8 @@ TEST_F(TurnEndTest, WholeGamesOfTwoToFourSeatsEndAfterRoundFourWithTheRightTotal
         std::array<int, 4> expected{};
         for (int round = 1; round <= 4; ++round) {
             for (int seat = 0; seat < seats; ++seat) {
-                ASSERT_EQ(tp.state.CurrentPlayer, seat);
-                ASSERT_EQ(tp.state.Round, round);
+                ASSERT_EQ(tp.state.currentPlayer, seat);
+                ASSERT_EQ(tp.state.round, round);
                 if (seat == 1 && round == 2) {
                     scorelessTurn();
                 } else {
@@ -257,12 +257,12 @@ TEST_F(TurnEndTest, WholeGamesOfTwoToFourSeatsEndAfterRoundFourWithTheRightTotal
                 waitForNextTurn();
             }
         }
-        EXPECT_EQ(board->GameOver, 1);
-        EXPECT_EQ(tp.state.Round, 5);
+        EXPECT_EQ(board->gameOver, 1);
+        EXPECT_EQ(tp.state.round, 5);
         for (int seat = 0; seat < seats; ++seat)
-            EXPECT_EQ(board->Label5[seat]->Caption, std::to_string(expected[seat]));
+            EXPECT_EQ(board->scoreBoxes[seat]->Caption, std::to_string(expected[seat]));
         const int best = static_cast<int>(std::max_element(expected.begin(), expected.begin() + seats) - expected.begin());
-        EXPECT_EQ(board->Label1.Caption, Seats[best].winner);
+        EXPECT_EQ(board->turnBanner.Caption, Seats[best].winner);
         tp.screens.unload(screen::HumanBoard);
         tp.screens.collect();
     }

@@ -139,7 +139,7 @@ TEST_F(ScreenAccess, TabStopsOnEveryButtonOfTitleAndOptionsAndSpaceOrEnterPresse
 
 TEST_F(ScreenAccess, OnABoardSpaceStillThrowsWhileEnterPressesTheFocusedButton)
 {
-    tp.state.PlayerCount = 2;
+    tp.state.playerCount = 2;
     FormWindow& window = open(screen::HumanBoard);
     Board& board = tp.screen<Board>(screen::HumanBoard);
     for (int stops = 0; focusedName() != "New Game"; ++stops) {
@@ -147,7 +147,7 @@ TEST_F(ScreenAccess, OnABoardSpaceStillThrowsWhileEnterPressesTheFocusedButton)
         press(Qt::Key_Tab);
     }
     press(Qt::Key_Space);
-    EXPECT_EQ(board.ThrowCount, 1) << "Space went to the focused button, not the board";
+    EXPECT_EQ(board.throwCount, 1) << "Space went to the focused button, not the board";
     EXPECT_TRUE(tp.screens.loaded(screen::HumanBoard));
 
     advance(10000);
@@ -163,7 +163,7 @@ TEST_F(ScreenAccess, OnABoardSpaceStillThrowsWhileEnterPressesTheFocusedButton)
 TEST_F(ScreenAccess, TheFocusedButtonWearsAFrameInItsTextColour)
 {
     FormWindow& window = open(screen::Title);
-    Control& ok = tp.screen<Titlefrm>(screen::Title).Label5;
+    Control& ok = tp.screen<TitleScreen>(screen::Title).okButton;
     const QRect box(qRound(ok.Left / TwipsPerPixel), qRound(ok.Top / TwipsPerPixel), qRound(ok.Width / TwipsPerPixel),
                     qRound(ok.Height / TwipsPerPixel));
     const QColor text(ok.ForeColor.r, ok.ForeColor.g, ok.ForeColor.b);
@@ -186,7 +186,7 @@ TEST_F(ScreenAccess, TheFocusedButtonWearsAFrameInItsTextColour)
 
 TEST_F(ScreenAccess, EveryControlAPlayerCanReachHasAReadableName)
 {
-    tp.state.PlayerCount = 2;
+    tp.state.playerCount = 2;
     for (const char* screenName : {screen::Title, screen::Options, screen::HumanBoard, screen::ComputerBoard}) {
         SCOPED_TRACE(screenName);
         FormWindow& window = open(screenName);
@@ -232,7 +232,7 @@ TEST_F(ScreenAccess, ButtonsAndCheckBoxesAreAnnouncedAsSuchAndCanBePressed)
     EXPECT_FALSE(tp.screens.loaded(screen::Title));
 
     FormWindow& options = windowOf(screen::Options);
-    Control& sound = tp.screen<Startplay2>(screen::Options).Check1;
+    Control& sound = tp.screen<OptionsScreen>(screen::Options).soundBox;
     QAccessibleInterface* box = accessibleNamed(options, "Play Sound");
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(box->role(), QAccessible::CheckBox);
@@ -244,7 +244,7 @@ TEST_F(ScreenAccess, ButtonsAndCheckBoxesAreAnnouncedAsSuchAndCanBePressed)
 
 TEST_F(ScreenAccess, DiceScoresAndBannersReportWhatTheyShowAsTheGameGoesOn)
 {
-    tp.state.PlayerCount = 2;
+    tp.state.playerCount = 2;
     FormWindow& window = open(screen::HumanBoard);
     auto named = [&](const QString& prefix) {
         QAccessibleInterface* node = accessibleNamed(window, prefix);

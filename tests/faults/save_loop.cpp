@@ -15,13 +15,13 @@ constexpr int Base = 49;  // totals run 0 to 48
 brinemark::SavedGame gameNumber(long k)
 {
     brinemark::SavedGame g;
-    g.PlayerCount = 2 + static_cast<int>(k % 3);
-    g.CurrentPlayer = static_cast<int>(k % g.PlayerCount);
-    g.Round = 1 + static_cast<int>((k / 3) % 4);
-    g.Totals = {static_cast<int>(k % Base), static_cast<int>(k / Base % Base), static_cast<int>(k / (Base * Base) % Base),
+    g.playerCount = 2 + static_cast<int>(k % 3);
+    g.currentPlayer = static_cast<int>(k % g.playerCount);
+    g.round = 1 + static_cast<int>((k / 3) % 4);
+    g.totals = {static_cast<int>(k % Base), static_cast<int>(k / Base % Base), static_cast<int>(k / (Base * Base) % Base),
                 0};
-    g.SoundOn = 1;
-    g.HideDesktop = static_cast<int>(k % 2);
+    g.soundOn = 1;
+    g.hideDesktop = static_cast<int>(k % 2);
     return g;
 }
 
@@ -36,7 +36,7 @@ int main(int argc, char** argv)
     long k = 0;
     brinemark::GlobalState state;
     if (brinemark::readSavedGame(state, argv[1]))
-        k = state.SavedTotals[0] + Base * (state.SavedTotals[1] + Base * state.SavedTotals[2]) + 1;
+        k = state.savedTotals[0] + Base * (state.savedTotals[1] + Base * state.savedTotals[2]) + 1;
     for (;; ++k) {
         if (!brinemark::writeSavedGame(gameNumber(k % (Base * Base * Base)), argv[1])) {
             std::fprintf(stderr, "save_loop: game %ld was not saved\n", k);

@@ -35,40 +35,40 @@ void require(bool condition, const char* what)
 
 bool inGameRange(const SavedGame& g)
 {
-    if (g.PlayerCount < 2 || g.PlayerCount > 4 || g.CurrentPlayer < 0 || g.CurrentPlayer >= g.PlayerCount)
+    if (g.playerCount < 2 || g.playerCount > 4 || g.currentPlayer < 0 || g.currentPlayer >= g.playerCount)
         return false;
-    if (g.Round < 1 || g.Round > 4 || (g.ComputerOpponent != 0 && g.ComputerOpponent != 1))
+    if (g.round < 1 || g.round > 4 || (g.computerOpponent != 0 && g.computerOpponent != 1))
         return false;
-    if (g.ComputerOpponent == 1 && g.PlayerCount != 2)
+    if (g.computerOpponent == 1 && g.playerCount != 2)
         return false;
-    for (int total : g.Totals)
+    for (int total : g.totals)
         if (total < 0 || total > 48)
             return false;
-    return g.SoundOn >= -32768 && g.SoundOn <= 32767 && (g.HideDesktop == 0 || g.HideDesktop == 1);
+    return g.soundOn >= -32768 && g.soundOn <= 32767 && (g.hideDesktop == 0 || g.hideDesktop == 1);
 }
 
 SavedGame fromState(const GlobalState& s)
 {
-    return SavedGame{s.PlayerCount, s.CurrentPlayer, s.Round, s.ComputerOpponent,
-                     {s.SavedTotals[0], s.SavedTotals[1], s.SavedTotals[2], s.SavedTotals[3]},
-                     s.SoundOn, s.HideDesktop};
+    return SavedGame{s.playerCount, s.currentPlayer, s.round, s.computerOpponent,
+                     {s.savedTotals[0], s.savedTotals[1], s.savedTotals[2], s.savedTotals[3]},
+                     s.soundOn, s.hideDesktop};
 }
 
 // A state no file can produce, so that every field the reader writes shows.
 GlobalState sentinelState()
 {
     GlobalState s;
-    s.PlayerCount = s.CurrentPlayer = s.Round = s.ComputerOpponent = -7777;
-    s.SavedTotals = {-7777, -7777, -7777, -7777};
-    s.SoundOn = s.HideDesktop = -7777;
-    s.Resuming = 5;
+    s.playerCount = s.currentPlayer = s.round = s.computerOpponent = -7777;
+    s.savedTotals = {-7777, -7777, -7777, -7777};
+    s.soundOn = s.hideDesktop = -7777;
+    s.resuming = 5;
     return s;
 }
 
 std::array<int, 10> fields(const SavedGame& g)
 {
-    return {g.PlayerCount, g.CurrentPlayer, g.Round, g.ComputerOpponent, g.Totals[0],
-            g.Totals[1],   g.Totals[2],     g.Totals[3], g.SoundOn,     g.HideDesktop};
+    return {g.playerCount, g.currentPlayer, g.round, g.computerOpponent, g.totals[0],
+            g.totals[1],   g.totals[2],     g.totals[3], g.soundOn,     g.hideDesktop};
 }
 
 class ScratchFolder {
@@ -114,7 +114,7 @@ void checkRead(std::string_view contents)
     }
     GlobalState state = sentinelState();
     const bool read = brinemark::readSavedGame(state, folder.path);
-    require(state.Resuming == 5, "the reader touched Resuming");
+    require(state.resuming == 5, "the reader touched Resuming");
     if (read) {
         require(inGameRange(fromState(state)), "readSavedGame accepted a record outside the game's ranges");
         return;

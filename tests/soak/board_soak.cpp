@@ -11,7 +11,7 @@
 #include "presentation.h"
 #include "saved_game.h"
 #include "screen_names.h"
-#include "ship_computer.h"
+#include "computer_board.h"
 
 namespace brinemark::testing {
 
@@ -59,9 +59,9 @@ void BoardSoak::note(const char* what, int die, int buttons, float x, float y)
     if (die >= 0)
         line << " die " << die << " buttons " << buttons << " at (" << x << ", " << y << ")";
     if (const Board* board = currentBoard()) {
-        line << " | seat " << tp.state.CurrentPlayer << " throw " << board->ThrowCount << " turnover "
-             << board->TurnOver << " dice";
-        for (const Control* label : board->Label4)
+        line << " | seat " << tp.state.currentPlayer << " throw " << board->throwCount << " turnover "
+             << board->turnOver << " dice";
+        for (const Control* label : board->dice)
             line << " [" << label->Caption << " " << label->Left << "," << label->Top << "]";
     }
     recent_.push_back(line.str());
@@ -90,11 +90,11 @@ void BoardSoak::run(long turns)
 void BoardSoak::openNewGame()
 {
     check(false);
-    tp.state.PlayerCount = static_cast<std::int16_t>(config_.seats);
-    tp.state.ComputerOpponent = config_.computer ? 1 : 0;
-    tp.state.SoundOn = std::bernoulli_distribution(0.8)(rng_) ? 1 : 0;
-    tp.state.HideDesktop = std::bernoulli_distribution(0.5)(rng_) ? 1 : 0;
-    tp.state.Resuming = 0;
+    tp.state.playerCount = static_cast<std::int16_t>(config_.seats);
+    tp.state.computerOpponent = config_.computer ? 1 : 0;
+    tp.state.soundOn = std::bernoulli_distribution(0.8)(rng_) ? 1 : 0;
+    tp.state.hideDesktop = std::bernoulli_distribution(0.5)(rng_) ? 1 : 0;
+    tp.state.resuming = 0;
     tp.screens.show(config_.screenName);
     afterLeaving();
     note("new game");
@@ -111,9 +111,9 @@ void BoardSoak::resumeSavedGame()
         openNewGame();
         return;
     }
-    tp.state.Resuming = 1;
-    tp.screens.show(tp.state.ComputerOpponent != 0 ? screen::ComputerBoard : screen::HumanBoard);
-    tp.state.Resuming = 0;
+    tp.state.resuming = 1;
+    tp.screens.show(tp.state.computerOpponent != 0 ? screen::ComputerBoard : screen::HumanBoard);
+    tp.state.resuming = 0;
     afterLeaving();
     note("resumed");
     ++openings_;
@@ -121,7 +121,7 @@ void BoardSoak::resumeSavedGame()
         fail("the saved game opened the other board");
         return;
     }
-    completedTurnsInGame_ = (tp.state.Round - 1) * tp.state.PlayerCount + tp.state.CurrentPlayer;
+    completedTurnsInGame_ = (tp.state.round - 1) * tp.state.playerCount + tp.state.currentPlayer;
     check(false);
 }
 
@@ -163,13 +163,13 @@ void BoardSoak::chaosEvent()
         const auto& controls = board.drawingOrder();
         clickControl(*controls[std::uniform_int_distribution<std::size_t>(0, controls.size() - 1)(rng_)]);
     } else if (pick < 450) {
-        clickControl(*board.Label2[Board::ThrowButton]);
+        clickControl(*board.throwButton);
     } else if (pick < 570) {
         hover();
     } else if (pick < 950) {
         gesture();
     } else if (pick < 956) {
-        clickControl(*board.Label2[Board::NewGameButton]);
+        clickControl(*board.newGameButton);
     } else if (pick < 966) {
         exitBoard(false);
     } else if (pick < 968) {
@@ -182,9 +182,9 @@ void BoardSoak::chaosEvent()
 void BoardSoak::sensibleEvent()
 {
     Board& board = *currentBoard();
-    if (tp.state.Round == 5 && !board.Timer1.enabled()) {
+    if (tp.state.round == 5 && !board.nextTurnTimer.enabled()) {
         if (std::bernoulli_distribution(0.8)(rng_))
-            clickControl(*board.Label2[Board::NewGameButton]);
+            clickControl(*board.newGameButton);
         else
             exitBoard(false);
         return;
@@ -198,10 +198,10 @@ void BoardSoak::sensibleEvent()
 bool BoardSoak::humanMayAct() const
 {
     const Board& board = *currentBoard();
-    if (config_.computer && tp.state.CurrentPlayer == ShipComputer::ComputerSeat)
+    if (config_.computer && tp.state.currentPlayer == ComputerBoard::ComputerSeat)
         return false;
-    return board.TurnOver == 0 && !board.Timer1.enabled() && !board.Timer5.enabled() && !board.Timer8.enabled() &&
-           tp.state.Round >= 1 && tp.state.Round <= 4;
+    return board.turnOver == 0 && !board.nextTurnTimer.enabled() && !board.revealTimer.enabled() && !board.rollTimer.enabled() &&
+           tp.state.round >= 1 && tp.state.round <= 4;
 }
 
 // One move of a player who wants the turn over: the computer's choice, a die lying elsewhere
@@ -209,19 +209,19 @@ bool BoardSoak::humanMayAct() const
 bool BoardSoak::playSensibly()
 {
     Board& board = *currentBoard();
-    if (const std::optional<Move> move = computerMove(board.faces(), board.places(), board.ThrowCount)) {
+    if (const std::optional<Move> move = computerMove(board.faces(), board.places(), board.throwCount)) {
         dragOnto(move->die, move->symbol);
         return true;
     }
     for (int die = 0; die < DiceCount; ++die) {
         const DiePlace place = board.place(die);
         if (!place.isHome() && !place.isOnSymbol()) {
-            dragTo(die, board.Label7[die]->Left, board.Label7[die]->Top);
+            dragTo(die, board.homeSquares[die]->Left, board.homeSquares[die]->Top);
             return true;
         }
     }
-    Control& throwButton = *board.Label2[Board::ThrowButton];
-    if (throwButton.Enabled && board.ThrowCount < 3) {
+    Control& throwButton = *board.throwButton;
+    if (throwButton.Enabled && board.throwCount < 3) {
         clickControl(throwButton);
         return true;
     }
@@ -231,7 +231,7 @@ bool BoardSoak::playSensibly()
 void BoardSoak::clickControl(Control& control)
 {
     Board& board = *currentBoard();
-    if (&control == board.Label2[Board::ExitButton]) {
+    if (&control == board.exitButton) {
         exitBoard(false);
         return;
     }
@@ -247,22 +247,22 @@ void BoardSoak::exitBoard(bool throughCloseBox)
     Board& board = *currentBoard();
     const std::filesystem::path file = tp.directory.path() / SavedGameFile;
     const auto before = fileBytes(file);
-    const bool refused = board.Timer1.enabled();
-    const bool saves = !refused && board.GameOver == 0;
+    const bool refused = board.nextTurnTimer.enabled();
+    const bool saves = !refused && board.gameOver == 0;
     SavedGame expected;
-    expected.PlayerCount = tp.state.PlayerCount;
-    expected.CurrentPlayer = tp.state.CurrentPlayer;
-    expected.Round = tp.state.Round;
-    expected.ComputerOpponent = tp.state.ComputerOpponent;
+    expected.playerCount = tp.state.playerCount;
+    expected.currentPlayer = tp.state.currentPlayer;
+    expected.round = tp.state.round;
+    expected.computerOpponent = tp.state.computerOpponent;
     for (int seat = 0; seat < 4; ++seat)
-        expected.Totals[seat] = board.total(seat);
-    expected.SoundOn = tp.state.SoundOn;
-    expected.HideDesktop = tp.state.HideDesktop;
+        expected.totals[seat] = board.total(seat);
+    expected.soundOn = tp.state.soundOn;
+    expected.hideDesktop = tp.state.hideDesktop;
 
     if (throughCloseBox)
         static_cast<Form&>(board).closeRequested();  // the window's close box
     else
-        board.click(*board.Label2[Board::ExitButton]);
+        board.click(*board.exitButton);
     tp.screens.collect();
     note(throughCloseBox ? "close box" : "Exit");
 
@@ -290,7 +290,7 @@ void BoardSoak::gesture()
 {
     Board& board = *currentBoard();
     const int die = std::uniform_int_distribution<int>(0, 4)(rng_);
-    Control& label = *board.Label4[die];
+    Control& label = *board.dice[die];
     auto pickButton = [this] { return Buttons[std::uniform_int_distribution<int>(0, 2)(rng_)]; };
     auto press = [&](int button) {
         const float x = randomOffset(), y = randomOffset();
@@ -309,7 +309,7 @@ void BoardSoak::gesture()
         const int where = std::uniform_int_distribution<int>(0, 9)(rng_);
         if (where < 4) {
             const int k = std::uniform_int_distribution<int>(0, 4)(rng_);
-            const Control& target = where < 2 ? *board.Image1[k] : *board.Label7[k];
+            const Control& target = where < 2 ? *board.symbols[k] : *board.homeSquares[k];
             const float dx = std::uniform_real_distribution<float>(-700, 1200)(rng_);
             const float dy = std::uniform_real_distribution<float>(-700, 1200)(rng_);
             return std::pair{target.Left + dx - label.Left + label.Width / 2,
@@ -357,7 +357,7 @@ void BoardSoak::hover()
     Board& board = *currentBoard();
     const int die = std::uniform_int_distribution<int>(0, 4)(rng_);
     const float x = randomOffset(), y = randomOffset();
-    board.mouseMove(*board.Label4[die], 0, x, y);
+    board.mouseMove(*board.dice[die], 0, x, y);
     note("hover", die, 0, x, y);
     check(false);
 }
@@ -392,7 +392,7 @@ float BoardSoak::randomOffset()
 void BoardSoak::dragTo(int die, float left, float top)
 {
     Board& board = *currentBoard();
-    Control& label = *board.Label4[die];
+    Control& label = *board.dice[die];
     board.mouseDown(label, LeftButton, label.Width / 2, label.Height / 2);
     check(true);
     board.mouseMove(label, LeftButton, left - label.Left + label.Width / 2, top - label.Top + label.Height / 2);
@@ -405,7 +405,7 @@ void BoardSoak::dragTo(int die, float left, float top)
 
 void BoardSoak::dragOnto(int die, int symbol)
 {
-    const Control& target = *currentBoard()->Image1[symbol];
+    const Control& target = *currentBoard()->symbols[symbol];
     dragTo(die, target.Left + 50, target.Top + 50);
 }
 
@@ -417,7 +417,7 @@ void BoardSoak::fail(const std::string& what)
     out << what << " (board " << config_.screenName << " with " << config_.seats << " seats, seed " << seed_
         << ", event " << tally_.events << ", at " << tp.clock.now() << " ms";
     if (const Board* board = currentBoard())
-        out << ", round " << tp.state.Round << ", seat " << tp.state.CurrentPlayer << ", throw " << board->ThrowCount;
+        out << ", round " << tp.state.round << ", seat " << tp.state.currentPlayer << ", throw " << board->throwCount;
     out << ")";
     for (const std::string& line : recent_)
         out << "\n  " << line;
@@ -429,7 +429,7 @@ void BoardSoak::check(bool gestureInProgress)
     ++tally_.events;
     tally_.virtualMs = tp.clock.now();
     for (const std::string& name : tp.sound.played) {
-        if (tp.state.SoundOn != 1)
+        if (tp.state.soundOn != 1)
             fail("a sound played with sound off: " + name);
         if (name.rfind("wav\\", 0) != 0)
             fail("a sound outside the wav folder: " + name);
@@ -442,49 +442,49 @@ void BoardSoak::check(bool gestureInProgress)
         turnActive_ = false;
         chaosLeft_ = 0;
         turnOverSince_ = -1;
-        seenTurnOver_ = board ? board->TurnOver : 0;
-        seenRound_ = tp.state.Round;
+        seenTurnOver_ = board ? board->turnOver : 0;
+        seenRound_ = tp.state.round;
         for (int seat = 0; seat < 4 && board; ++seat)
-            seenTotals_[seat] = numericValue(board->Label5[seat]->Caption);
+            seenTotals_[seat] = numericValue(board->scoreBoxes[seat]->Caption);
         if (board == nullptr)
             return;
     }
     const GlobalState& state = tp.state;
-    const int seats = state.PlayerCount;
+    const int seats = state.playerCount;
     const std::int64_t now = tp.clock.now();
 
-    if (seats != config_.seats || state.ComputerOpponent != (config_.computer ? 1 : 0))
+    if (seats != config_.seats || state.computerOpponent != (config_.computer ? 1 : 0))
         return fail("the seats changed during play");
-    if (state.CurrentPlayer < 0 || state.CurrentPlayer >= seats)
-        return fail("CurrentPlayer " + std::to_string(state.CurrentPlayer) + " outside the seats");
-    if (state.Round < 0 || state.Round > 5 || (state.Round == 0 && !board->Timer1.enabled()))
-        return fail("Round " + std::to_string(state.Round) + " out of range");
-    if (board->ThrowCount < 0 || board->ThrowCount > 3)
-        return fail("ThrowCount " + std::to_string(board->ThrowCount) + " out of range");
-    if (board->PlacedCount < 0 || board->PlacedCount > 5)
+    if (state.currentPlayer < 0 || state.currentPlayer >= seats)
+        return fail("CurrentPlayer " + std::to_string(state.currentPlayer) + " outside the seats");
+    if (state.round < 0 || state.round > 5 || (state.round == 0 && !board->nextTurnTimer.enabled()))
+        return fail("Round " + std::to_string(state.round) + " out of range");
+    if (board->throwCount < 0 || board->throwCount > 3)
+        return fail("ThrowCount " + std::to_string(board->throwCount) + " out of range");
+    if (board->placedCount < 0 || board->placedCount > 5)
         return fail("PlacedCount out of range");
-    if (board->FlashCount < 0 || board->FlashCount > 7)
-        return fail("FlashCount " + std::to_string(board->FlashCount) + " out of range");
-    if (board->DiceCount != 5)
+    if (board->flashCount < 0 || board->flashCount > 7)
+        return fail("FlashCount " + std::to_string(board->flashCount) + " out of range");
+    if (board->diceInPlay != 5)
         return fail("DiceCount changed");
-    if (board->TurnOver == 1 && !board->Timer1.enabled())
+    if (board->turnOver == 1 && !board->nextTurnTimer.enabled())
         return fail("a finished turn without the banner wait");
-    if (board->Timer2.enabled() && (state.Round != 5 || board->IsDraw != 0))
+    if (board->winnerFlashTimer.enabled() && (state.round != 5 || board->isDraw != 0))
         return fail("the winner flash runs outside a won game");
 
     for (int die = 0; die < 5; ++die) {
-        const Control& label = *board->Label4[die];
+        const Control& label = *board->dice[die];
         if (!isFace(label.Caption))
             return fail("die " + std::to_string(die) + " shows \"" + label.Caption + "\"");
         if (label.Caption != (board->face(die) == 0 ? "" : std::to_string(board->face(die))))
             return fail("die " + std::to_string(die) + " shows another face than it has");
-        const Control& home = *board->Label7[die];
+        const Control& home = *board->homeSquares[die];
         const DiePlace place = board->place(die);
         const bool onHomeSquare = label.Left == home.Left && label.Top == home.Top;
         if (place.isHome() != onHomeSquare)
             return fail("die " + std::to_string(die) + " is at home by position and by its place differently");
         for (int k = 0; k < 5; ++k)
-            if (place.isOn(k) != (label.Left == board->Image1[k]->Left && label.Top == board->Image1[k]->Top))
+            if (place.isOn(k) != (label.Left == board->symbols[k]->Left && label.Top == board->symbols[k]->Top))
                 return fail("die " + std::to_string(die) + " lies on a symbol by position and by its place differently");
         if (gestureInProgress || buttonsHeld_ != 0)
             continue;
@@ -499,7 +499,7 @@ void BoardSoak::check(bool gestureInProgress)
     }
     std::array<int, 4> totals{};
     for (int seat = 0; seat < 4; ++seat) {
-        const std::string& caption = board->Label5[seat]->Caption;
+        const std::string& caption = board->scoreBoxes[seat]->Caption;
         if (seat < seats ? !isTotal(caption) : caption != "0")
             return fail("score box " + std::to_string(seat) + " reads \"" + caption + "\"");
         totals[seat] = numericValue(caption);
@@ -508,33 +508,33 @@ void BoardSoak::check(bool gestureInProgress)
     }
 
     if (config_.computer) {
-        const auto& computer = static_cast<const ShipComputer&>(*board);
-        const int running = computer.Timer3.enabled() + computer.Timer4.enabled() + computer.Timer6.enabled();
+        const auto& computer = static_cast<const ComputerBoard&>(*board);
+        const int running = computer.throwDelayTimer.enabled() + computer.decisionTimer.enabled() + computer.flightTimer.enabled();
         if (running > 1)
             return fail(std::to_string(running) + " computer timers run at once");
-        if (running > 0 && state.CurrentPlayer != ShipComputer::ComputerSeat)
+        if (running > 0 && state.currentPlayer != ComputerBoard::ComputerSeat)
             return fail("a computer timer runs during the human's turn");
-        if (computer.MovingDie < 0 || computer.MovingDie > 4 || computer.TargetSlot < 0 || computer.TargetSlot > 4 ||
-            computer.MoveStep < 0 || computer.MoveStep > ShipComputer::flightSteps(computer.MovingDie))
+        if (computer.flyingDie < 0 || computer.flyingDie > 4 || computer.flightTarget < 0 || computer.flightTarget > 4 ||
+            computer.flightProgress < 0 || computer.flightProgress > ComputerBoard::flightSteps(computer.flyingDie))
             return fail("the computer's flight is out of range");
     }
 
-    const bool active = state.Round >= 1 && state.Round <= 4 && board->TurnOver == 0 && !board->Timer1.enabled();
+    const bool active = state.round >= 1 && state.round <= 4 && board->turnOver == 0 && !board->nextTurnTimer.enabled();
     if (active) {
-        if (board->Label1.Caption != Seats[state.CurrentPlayer].banner)
-            return fail("the banner reads \"" + board->Label1.Caption + "\"");
-        if (board->Label6.Caption != "ROUND " + std::to_string(state.Round) + " OF 4")
-            return fail("the round banner reads \"" + board->Label6.Caption + "\"");
+        if (board->turnBanner.Caption != Seats[state.currentPlayer].banner)
+            return fail("the banner reads \"" + board->turnBanner.Caption + "\"");
+        if (board->roundBanner.Caption != "ROUND " + std::to_string(state.round) + " OF 4")
+            return fail("the round banner reads \"" + board->roundBanner.Caption + "\"");
     }
-    if (board->TurnOver == 1 && seenTurnOver_ == 0) {
+    if (board->turnOver == 1 && seenTurnOver_ == 0) {
         ++tally_.turns;
         ++completedTurnsInGame_;
-        const int seat = (state.CurrentPlayer + seats - 1) % seats;
+        const int seat = (state.currentPlayer + seats - 1) % seats;
         for (int s = 0; s < 4; ++s)
-            if (totals[s] != seenTotals_[s] + (s == seat ? board->TurnScore : 0))
+            if (totals[s] != seenTotals_[s] + (s == seat ? board->turnScore : 0))
                 return fail("the turn's points went to the wrong score box");
     }
-    if (board->TurnOver == 1) {
+    if (board->turnOver == 1) {
         if (turnOverSince_ < 0)
             turnOverSince_ = now;
         else if (now - turnOverSince_ > 4000)
@@ -542,13 +542,13 @@ void BoardSoak::check(bool gestureInProgress)
     } else {
         turnOverSince_ = -1;
     }
-    if (state.Round == 0)
+    if (state.round == 0)
         completedTurnsInGame_ = 0;
-    if (state.Round == 5 && seenRound_ != 5) {
+    if (state.round == 5 && seenRound_ != 5) {
         ++tally_.games;
         if (completedTurnsInGame_ != 4 * seats)
             return fail("the game ended after " + std::to_string(completedTurnsInGame_) + " turns");
-        if (board->GameOver != 1 || board->Label6.Caption != "END OF GAME")
+        if (board->gameOver != 1 || board->roundBanner.Caption != "END OF GAME")
             return fail("the game reached round 5 without ending");
     }
     if (active && !turnActive_) {
@@ -562,8 +562,8 @@ void BoardSoak::check(bool gestureInProgress)
             return fail("a turn played sensibly did not end within " + std::to_string(TurnBoundMs) + " ms");
     }
     turnActive_ = active;
-    seenTurnOver_ = board->TurnOver;
-    seenRound_ = state.Round;
+    seenTurnOver_ = board->turnOver;
+    seenRound_ = state.round;
     seenTotals_ = totals;
 }
 

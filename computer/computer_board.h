@@ -8,27 +8,27 @@
 namespace brinemark {
 
 // The board on which one person, Orange, plays against the computer, Magenta.
-class ShipComputer final : public Board {
+class ComputerBoard final : public Board {
 public:
-    static constexpr int ComputerCaption = 1;  // index in Label2
     static constexpr std::int16_t ComputerSeat = 1;
 
-    ShipComputer(Platform& platform, GlobalState& state);
+    ComputerBoard(Platform& platform, GlobalState& state);
     void load() override;
 
-    Timer& Timer3;  // throw delay
-    Timer& Timer4;  // decision tick
-    Timer& Timer6;  // die flight
+    Control* computerCaption = nullptr;  // "The computer is playing as magenta"
+    Timer& throwDelayTimer;
+    Timer& decisionTimer;
+    Timer& flightTimer;  // one step of a die's flight to its symbol
 
-    std::int16_t MovingDie = 0;
-    std::int16_t TargetSlot = 0;
-    std::int16_t MoveStep = 0;  // steps of the current flight so far; 0 when no die flies
+    std::int16_t flyingDie = 0;
+    std::int16_t flightTarget = 0;
+    std::int16_t flightProgress = 0;  // steps of the current flight so far; 0 when no die flies
 
     // Steps a flight of the given die takes.
     static int flightSteps(int die) { return 25 + 5 * die; }
 
 private:
-    bool humanLockedOut() const override { return state.CurrentPlayer == ComputerSeat; }
+    bool humanLockedOut() const override { return state.currentPlayer == ComputerSeat; }
     void turnEnded() override;
     void newGameStarting() override;
     void turnHandedOver() override;

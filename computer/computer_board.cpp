@@ -1,38 +1,32 @@
 #include "computer_board.h"
 
 #include "computer_move.h"
+#include "palette.h"
 #include "screen_names.h"
 
 namespace brinemark {
 
-namespace {
-
-constexpr Rgb Magenta = rgb(255, 0, 255);
-constexpr float DiceTop = 4200;
-
-}  // namespace
-
 ComputerBoard::ComputerBoard(Platform& platform, GlobalState& state)
-    : Board(platform, state, screen::ComputerBoard, DiceTop),
+    : Board(platform, state, screen::ComputerBoard, layout::ComputerBoard),
       throwDelayTimer(addTimer(1000, [this] { throwDelayTick(); })),
       decisionTimer(addTimer(2000, [this] { decisionTick(); })),
       flightTimer(addTimer(20, [this] { flightStep(); }))
 {
-    scoreBoxes[0]->Left = 6480;
-    scoreBoxes[1]->Left = 8400;
-    const std::array<float, 2> smallBoxTops{6240, 6720};
-    for (int seat = 2; seat < 4; ++seat) {
+    for (int seat = 0; seat < 2; ++seat)
+        scoreBoxes[seat]->Left = layout::ComputerScoreBoxLefts[seat];
+    for (int seat = 2; seat < SeatCount; ++seat) {
         Control& box = *scoreBoxes[seat];
-        box.Left = 10560;
-        box.Top = smallBoxTops[seat - 2];
-        box.Width = 855;
-        box.Height = 315;
+        const layout::Box& small = layout::ComputerHiddenScoreBoxes[seat - 2];
+        box.Left = small.left;
+        box.Top = small.top;
+        box.Width = small.width;
+        box.Height = small.height;
         box.Visible = false;
     }
-    Control& caption = addLabel("Label2(1)", 5280, 7440, 5655, 405);
+    Control& caption = addLabel("Label2(1)", layout::ComputerCaption);
     caption.Caption = "The computer is playing as magenta";
     caption.font = Font{"Arial", 15.75f, true};
-    caption.ForeColor = Magenta;
+    caption.ForeColor = palette::Magenta;
     caption.Alignment = Align::Center;
     computerCaption = &caption;
 }

@@ -1,8 +1,10 @@
 #include "board.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 
+#include "palette.h"
 #include "presentation.h"
 #include "publisher.h"
 #include "saved_game.h"
@@ -13,8 +15,8 @@ namespace brinemark {
 
 namespace {
 
-constexpr Rgb BoardBlue = rgb(41, 65, 137);
-constexpr Rgb Yellow = rgb(255, 255, 0);
+using palette::BoardBlue;
+using palette::Yellow;
 constexpr std::array<const char*, 5> SymbolPictures{"Images\\wheel2.jpg", "Images\\sextant.jpg",
                                                     "Images\\compass.jpg", "Images\\anchor.jpg",
                                                     "Images\\cargo2.jpg"};
@@ -49,15 +51,15 @@ int numericValue(const std::string& text)
     return static_cast<int>(negative ? -value : value);
 }
 
-Board::Board(Platform& platform, GlobalState& state, std::string screenName, float diceTop)
+Board::Board(Platform& platform, GlobalState& state, std::string screenName, const layout::BoardLayout& layout)
     : Screen(platform, state),
-      logo(addImage("Image2", 120, 120, 915, 1260)),
-      symbolPanel(addPlaced(ControlKind::Shape, "Shape1", 2520, 1200, 1455, 6255)),
-      turnBanner(addLabel("Label1", 4440, 120, 7455, 1095)),
-      roundBanner(addLabel("Label6", 4440, 1320, 7455, 735)),
-      throwBanner(addLabel("Label8", 6480, diceTop - 1800, 3375, 735)),
-      hint(addLabel("Label10", 5280, diceTop + 1080, 5775, 375)),
-      turnResult(addLabel("Label9", 5160, diceTop + 1680, 6015, 735)),
+      logo(addImage("Image2", layout.logo)),
+      symbolPanel(addPlaced(ControlKind::Shape, "Shape1", layout.symbolPanel)),
+      turnBanner(addLabel("Label1", layout.turnBanner)),
+      roundBanner(addLabel("Label6", layout.roundBanner)),
+      throwBanner(addLabel("Label8", layout.throwBanner)),
+      hint(addLabel("Label10", layout.hint)),
+      turnResult(addLabel("Label9", layout.turnResult)),
       nextTurnTimer(addTimer(4000, [this] { nextTurnStep(); })),
       winnerFlashTimer(addTimer(250, [this] { winnerFlash(); })),
       revealTimer(addTimer(1000, [this] { revealStep(); })),
@@ -71,8 +73,8 @@ Board::Board(Platform& platform, GlobalState& state, std::string screenName, flo
 
     logo.Stretch = true;
     logo.Description = "Brinemark logo";
-    symbolPanel.BackColor = rgb(128, 0, 0);
-    symbolPanel.BorderColor = rgb(128, 64, 0);
+    symbolPanel.BackColor = palette::PanelRed;
+    symbolPanel.BorderColor = palette::PanelBrown;
     symbolPanel.Opaque = true;
 
     const Rgb orange = Seats[0].colour;
@@ -83,21 +85,20 @@ Board::Board(Platform& platform, GlobalState& state, std::string screenName, flo
     textLabel(turnResult, "", arial(30), White, Align::Center).Visible = false;
 
     for (int k = 0; k < 5; ++k) {
-        Control& symbol = addImage(indexedName("Image1", k), 2760, 1440 + 1200.0f * k, 975, 975);
+        Control& symbol = addImage(indexedName("Image1", k), layout.symbol(k));
         symbol.Stretch = true;
         symbol.Description = SymbolNames[k];
         symbols[k] = &symbol;
-        symbolLabels[k] = &textLabel(addLabel(indexedName("Label3", k), 120, 1680 + 1200.0f * k, 2175, 735),
-                                     SymbolNames[k], arial(24), White, Align::Right);
+        symbolLabels[k] = &textLabel(addLabel(indexedName("Label3", k), layout.symbolName(k)), SymbolNames[k],
+                                     arial(24), White, Align::Right);
     }
     const std::array<const char*, 3> accepted{"6", "5", "4"};
     for (int k = 0; k < 3; ++k)
-        symbolLabels[9 - k] = &textLabel(addLabel(indexedName("Label3", 9 - k), 4200, 1680 + 1200.0f * k, 495, 735),
-                                         accepted[k], arial(24), White, Align::Left);
+        symbolLabels[9 - k] = &textLabel(addLabel(indexedName("Label3", 9 - k), layout.officerFace(k)), accepted[k],
+                                         arial(24), White, Align::Left);
 
-    const std::array<float, 4> designLefts{5160, 6720, 8280, 9840};
-    for (int seat = 0; seat < 4; ++seat) {
-        Control& box = addLabel(indexedName("Label5", seat), designLefts[seat], diceTop + 2520, 1335, 675);
+    for (int seat = 0; seat < SeatCount; ++seat) {
+        Control& box = addLabel(indexedName("Label5", seat), layout.scoreBox(seat));
         box.Caption = "0";
         box.font = arial(27.75f);
         box.Alignment = Align::Center;
@@ -108,25 +109,24 @@ Board::Board(Platform& platform, GlobalState& state, std::string screenName, flo
         scoreBoxes[seat] = &box;
     }
 
-    notice = &textLabel(addLabel("Label2(0)", 2280, 8160, 8175, 285), PublisherNotice, arial(12, true), Yellow,
-                        Align::Center);
+    notice = &textLabel(addLabel("Label2(0)", layout.notice), PublisherNotice, arial(12, true), Yellow, Align::Center);
     const Font tahoma{"Tahoma", 15.75f, true};
-    newGameButton = &addButton("Label2(4)", "New Game", 120, 7920, 2085, 495, tahoma, Yellow);
-    exitButton = &addButton("Label2(2)", "Exit", 10560, 7920, 1245, 495, tahoma, Yellow);
-    throwButton = &addButton("Label2(3)", "Throw Dice", 5280, diceTop - 840, 5805, 615, arial(24, true), orange);
+    newGameButton = &addButton("Label2(4)", "New Game", layout.newGameButton, tahoma, Yellow);
+    exitButton = &addButton("Label2(2)", "Exit", layout.exitButton, tahoma, Yellow);
+    throwButton = &addButton("Label2(3)", "Throw Dice", layout.throwButton, arial(24, true), orange);
     notice->onClick = [] {};  // takes clicks as the buttons beside it do, and answers none
     exitButton->onClick = [this] { whenNotWaiting(&Board::exitBoard); };
     throwButton->onClick = [this] { whenNotWaiting(&Board::throwClick); };
     newGameButton->onClick = [this] { whenNotWaiting(&Board::newGame); };
 
     for (int i = 0; i < 5; ++i) {
-        Control& home = addLabel(indexedName("Label7", i), 5280 + 1200.0f * i, diceTop, 975, 975);
+        Control& home = addLabel(indexedName("Label7", i), layout.home(i));
         home.Border = true;
         home.Description = "Home of die " + std::to_string(i + 1);
         homeSquares[i] = &home;
     }
     for (int i = 0; i < 5; ++i) {
-        Control& die = addLabel(indexedName("Label4", i), homeSquares[i]->Left, homeSquares[i]->Top, 975, 975);
+        Control& die = addLabel(indexedName("Label4", i), layout.home(i));
         die.font = arial(39.75f);
         die.Alignment = Align::Center;
         die.Border = true;
@@ -175,18 +175,14 @@ void Board::load()
 
 void Board::arrangeScoreBoxes()
 {
-    auto place = [this](int seats, float spacing, float offset) {
-        for (int seat = 0; seat < 4; ++seat) {
-            scoreBoxes[seat]->Visible = seat < seats;
-            if (seat < seats)
-                scoreBoxes[seat]->Left = spacing * seat + offset;
-        }
-    };
-    switch (state.playerCount) {
-    case 2: place(2, 1900, 1900 * 0.5f + 5590); break;
-    case 3: place(3, 1780, 5710); break;
-    case 4: place(4, 1660, 5160); break;
-    default: break;
+    const int seats = state.playerCount;
+    if (seats < 2 || seats > SeatCount)
+        return;
+    const layout::ScoreBoxRow row = layout::scoreBoxRow(seats);
+    for (int seat = 0; seat < SeatCount; ++seat) {
+        scoreBoxes[seat]->Visible = seat < seats;
+        if (seat < seats)
+            scoreBoxes[seat]->Left = row.spacing * seat + row.firstLeft;
     }
 }
 
@@ -351,15 +347,8 @@ void Board::newGame()
 
 void Board::saveGame()
 {
-    SavedGame record;
-    record.playerCount = state.playerCount;
-    record.currentPlayer = state.currentPlayer;
-    record.round = state.round;
-    record.computerOpponent = state.computerOpponent;
-    for (int seat = 0; seat < 4; ++seat)
-        record.totals[seat] = totals_[seat];
-    record.soundOn = state.soundOn;
-    record.hideDesktop = state.hideDesktop;
+    SavedGame record = savedGameOf(state);
+    std::copy(totals_.begin(), totals_.end(), record.totals.begin());
     writeSavedGame(record, platform.workingDirectory);
 }
 

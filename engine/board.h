@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "palette.h"
 #include "rules.h"
 #include "screen.h"
 
@@ -16,10 +17,10 @@ struct Seat {
 };
 
 inline constexpr std::array<Seat, 4> Seats{{
-    {"ORANGE TO PLAY", "ORANGE HAS WON!", rgb(255, 128, 0)},
-    {"MAGENTA TO PLAY", "MAGENTA HAS WON!", rgb(255, 0, 255)},
-    {"YELLOW TO PLAY", "YELLOW HAS WON!", rgb(255, 255, 0)},
-    {"GREEN TO PLAY", "GREEN HAS WON!", rgb(0, 255, 0)},
+    {"ORANGE TO PLAY", "ORANGE HAS WON!", palette::Orange},
+    {"MAGENTA TO PLAY", "MAGENTA HAS WON!", palette::Magenta},
+    {"YELLOW TO PLAY", "YELLOW HAS WON!", palette::Yellow},
+    {"GREEN TO PLAY", "GREEN HAS WON!", palette::Green},
 }};
 
 inline constexpr std::array<const char*, SymbolCount> SymbolNames{"SHIP", "CAPTAIN", "MATE", "CREW", "CARGO"};
@@ -93,8 +94,8 @@ public:
     bool gameOver = false;  // stays set through a New Game: a game that has ended is not saved
 
 protected:
-    // screenName: the board's name in the screen registry; middleColumnTop: Top of the dice row.
-    Board(Platform& platform, GlobalState& state, std::string screenName, float diceTop);
+    // screenName: the board's name in the screen registry.
+    Board(Platform& platform, GlobalState& state, std::string screenName, const layout::BoardLayout& layout);
 
     // True while the human may not throw or move dice (the computer's turn).
     virtual bool humanLockedOut() const { return false; }

@@ -4,6 +4,6 @@
 
 namespace brinemark {
 
-HumanBoard::HumanBoard(Platform& platform, GlobalState& state) : Board(platform, state, screen::HumanBoard, 4320) {}
+HumanBoard::HumanBoard(Platform& platform, GlobalState& state) : Board(platform, state, screen::HumanBoard, layout::HumanBoard) {}
 
 }  // namespace brinemark

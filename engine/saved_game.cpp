@@ -117,18 +117,47 @@ bool inGameRange(const SavedGame& g)
 
 }  // namespace
 
+std::array<int*, SavedGameFieldCount> fieldsOf(SavedGame& g)
+{
+    return {&g.playerCount, &g.currentPlayer, &g.round,     &g.computerOpponent, &g.totals[0],
+            &g.totals[1],   &g.totals[2],     &g.totals[3], &g.soundOn,          &g.hideDesktop};
+}
+
+std::array<int, SavedGameFieldCount> fieldsOf(const SavedGame& g)
+{
+    SavedGame copy = g;
+    std::array<int, SavedGameFieldCount> values{};
+    const auto fields = fieldsOf(copy);
+    for (int field = 0; field < SavedGameFieldCount; ++field)
+        values[field] = *fields[field];
+    return values;
+}
+
+SavedGame savedGameOf(const GlobalState& s)
+{
+    return SavedGame{s.playerCount, s.currentPlayer, s.round, s.computerOpponent,
+                     {s.savedTotals[0], s.savedTotals[1], s.savedTotals[2], s.savedTotals[3]},
+                     s.soundOn, s.hideDesktop};
+}
+
+void restoreSavedGame(GlobalState& s, const SavedGame& g)
+{
+    auto narrow = [](int value) { return static_cast<std::int16_t>(value); };
+    s.playerCount = narrow(g.playerCount);
+    s.currentPlayer = narrow(g.currentPlayer);
+    s.round = narrow(g.round);
+    s.computerOpponent = narrow(g.computerOpponent);
+    for (int seat = 0; seat < 4; ++seat)
+        s.savedTotals[seat] = narrow(g.totals[seat]);
+    s.soundOn = narrow(g.soundOn);
+    s.hideDesktop = narrow(g.hideDesktop);
+}
+
 std::string formatSavedGame(const SavedGame& g)
 {
     std::string text;
-    auto line = [&text](int value) { text += std::to_string(value) + "\r\n"; };
-    line(g.playerCount);
-    line(g.currentPlayer);
-    line(g.round);
-    line(g.computerOpponent);
-    for (int total : g.totals)
-        line(total);
-    line(g.soundOn);
-    line(g.hideDesktop);
+    for (int value : fieldsOf(g))
+        text += std::to_string(value) + "\r\n";
     return text;
 }
 
@@ -198,19 +227,19 @@ SavedGameParse parseSavedGame(std::string_view contents)
 {
     SavedGameParse result;
     SavedGame& g = result.game;
-    std::array<int*, 9> shortFields{&g.playerCount, &g.currentPlayer, &g.round, &g.computerOpponent, &g.totals[0],
-                                    &g.totals[1],   &g.totals[2],      &g.totals[3], &g.soundOn};
-    for (int field = 0; field < 10; ++field) {
+    const auto fields = fieldsOf(g);
+    for (int field = 0; field < SavedGameFieldCount; ++field) {
         const std::size_t end = contents.find('\n');
         if (end == std::string_view::npos && contents.empty())
             return result;
         const std::string_view line = contents.substr(0, end);
         contents.remove_prefix(end == std::string_view::npos ? contents.size() : end + 1);
-        if (field < 9) {
+        // The last field, the backdrop, is read as a flag.
+        if (fields[field] != &g.hideDesktop) {
             auto value = parseInt16(line);
             if (!value)
                 return result;
-            *shortFields[field] = *value;
+            *fields[field] = *value;
         } else {
             auto equalsOne = parseEqualsOne(line);
             if (!equalsOne)
@@ -238,16 +267,14 @@ bool readSavedGame(GlobalState& state, const fs::path& workingDirectory)
     const SavedGameParse parse = parseSavedGame(contents);
     if (parse.fieldsRead == 10 && !parse.inRange)
         return false;
-    const SavedGame& g = parse.game;
-    const std::array<std::int16_t*, 10> fields{&state.playerCount,    &state.currentPlayer,  &state.round,
-                                                &state.computerOpponent, &state.savedTotals[0], &state.savedTotals[1],
-                                                &state.savedTotals[2], &state.savedTotals[3], &state.soundOn,
-                                                &state.hideDesktop};
-    const std::array<int, 10> values{g.playerCount, g.currentPlayer, g.round,     g.computerOpponent, g.totals[0],
-                                     g.totals[1],   g.totals[2],     g.totals[3], g.soundOn,          g.hideDesktop};
+    // The fields read take their new values even when a later one cannot be read.
+    SavedGame restored = savedGameOf(state);
+    const auto from = fieldsOf(parse.game);
+    const auto to = fieldsOf(restored);
     for (int field = 0; field < parse.fieldsRead; ++field)
-        *fields[field] = static_cast<std::int16_t>(values[field]);
-    return parse.fieldsRead == 10;
+        *to[field] = from[field];
+    restoreSavedGame(state, restored);
+    return parse.fieldsRead == SavedGameFieldCount;
 }
 
 }  // namespace brinemark

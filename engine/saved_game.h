@@ -25,6 +25,15 @@ struct SavedGame {
     friend bool operator==(const SavedGame&, const SavedGame&) = default;
 };
 
+inline constexpr int SavedGameFieldCount = 10;
+// The record's fields in the file's order.
+std::array<int, SavedGameFieldCount> fieldsOf(const SavedGame& game);
+std::array<int*, SavedGameFieldCount> fieldsOf(SavedGame& game);
+
+// The shared state as a record and back; the totals are those a board opens with.
+SavedGame savedGameOf(const GlobalState& state);
+void restoreSavedGame(GlobalState& state, const SavedGame& game);
+
 // Ten lines of decimal numbers, each ended by CR LF.
 std::string formatSavedGame(const SavedGame& game);
 

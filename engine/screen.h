@@ -5,6 +5,7 @@
 
 #include "form.h"
 #include "global_state.h"
+#include "layout.h"
 #include "platform.h"
 #include "screen_registry.h"
 
@@ -23,6 +24,23 @@ protected:
     Control& addButton(std::string name, std::string caption, float left, float top, float width, float height,
                        Font font, Rgb foreColor);
     Control& addImage(std::string name, float left, float top, float width, float height);
+    Control& addPlaced(ControlKind kind, std::string name, const layout::Box& box)
+    {
+        return addPlaced(kind, std::move(name), box.left, box.top, box.width, box.height);
+    }
+    Control& addLabel(std::string name, const layout::Box& box)
+    {
+        return addLabel(std::move(name), box.left, box.top, box.width, box.height);
+    }
+    Control& addImage(std::string name, const layout::Box& box)
+    {
+        return addImage(std::move(name), box.left, box.top, box.width, box.height);
+    }
+    Control& addButton(std::string name, std::string caption, const layout::Box& box, Font font, Rgb foreColor)
+    {
+        return addButton(std::move(name), std::move(caption), box.left, box.top, box.width, box.height,
+                         std::move(font), foreColor);
+    }
     // Loads a picture into an Image control; false, with the control left empty, when it cannot.
     bool loadPicture(Control& image, const std::string& name);
 

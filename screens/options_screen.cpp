@@ -1,5 +1,6 @@
 #include "options_screen.h"
 
+#include "palette.h"
 #include "presentation.h"
 #include "publisher.h"
 #include "screen_names.h"
@@ -9,9 +10,10 @@ namespace brinemark {
 
 namespace {
 
-constexpr Rgb Navy = rgb(0, 0, 128);
-constexpr Rgb Yellow = rgb(255, 255, 0);
-constexpr Rgb Orange = rgb(255, 128, 0);
+using palette::Navy;
+using palette::Orange;
+using palette::Yellow;
+constexpr const layout::OptionsLayout& Layout = layout::Options;
 
 Control& checkBox(Control& box, std::string caption)
 {
@@ -27,15 +29,15 @@ Control& checkBox(Control& box, std::string caption)
 
 OptionsScreen::OptionsScreen(Platform& platform, GlobalState& state)
     : Screen(platform, state),
-      title(addLabel("Label4", 330, 120, 4755, 1695)),
-      logo(addImage("Image2", 3600, 1800, 1500, 2085)),
-      rulesButton(addButton("Label6", "The Rules", 720, 1920, 1935, 435, Font{"Arial", 15.75f, true}, Yellow)),
-      soundBox(checkBox(addPlaced(ControlKind::CheckBox, "Check1", 720, 2640, 1695, 375), "Play Sound")),
-      hideDesktopBox(checkBox(addPlaced(ControlKind::CheckBox, "Check3", 720, 3240, 1935, 375), "Hide Desktop"))
+      title(addLabel("Label4", Layout.title)),
+      logo(addImage("Image2", Layout.logo)),
+      rulesButton(addButton("Label6", "The Rules", Layout.rulesButton, Font{"Arial", 15.75f, true}, Yellow)),
+      soundBox(checkBox(addPlaced(ControlKind::CheckBox, "Check1", Layout.soundBox), "Play Sound")),
+      hideDesktopBox(checkBox(addPlaced(ControlKind::CheckBox, "Check3", Layout.hideDesktopBox), "Hide Desktop"))
 {
     Caption = " ";
-    Width = 5445;
-    Height = 6570;
+    Width = Layout.width;
+    Height = Layout.height;
     BackColor = Navy;
 
     title.Caption = " Brinemark";
@@ -48,26 +50,25 @@ OptionsScreen::OptionsScreen(Platform& platform, GlobalState& state)
     soundBox.Checked = true;
     hideDesktopBox.Visible = false;
 
-    Control& heading = addLabel("Label2(0)", 240, 4080, 5160, 600);
+    Control& heading = addLabel("Label2(0)", Layout.heading);
     heading.Caption = "Select Number of Players";
     heading.font = Font{"Arial", 20.25f, true};
     heading.ForeColor = Orange;
     heading.Alignment = Align::Center;
     texts[Heading] = &heading;
 
-    const std::array<float, 4> lefts{360, 1680, 2940, 4200};
     for (int i = 0; i < 4; ++i) {
-        playerButtons[i] = &addButton("Label1(" + std::to_string(i) + ")", std::to_string(i + 1), lefts[i], 4680, 855, 735,
-                               Font{"Tahoma", 26.25f, true}, Orange);
+        playerButtons[i] = &addButton(indexedName("Label1", i), std::to_string(i + 1), Layout.playerButtons[i],
+                                      Font{"Tahoma", 26.25f, true}, Orange);
         playerButtons[i]->Description = i == 0 ? "1 player, against the computer" : std::to_string(i + 1) + " players";
         playerButtons[i]->onClick = [this, i] { startGame(i); };
     }
 
-    texts[WebAddress] = &addButton("Label2(12)", publisherAddressForDisplay(), 720, 5640, 3315, 375,
-                                    Font{"Tahoma", 12, true}, Yellow);
-    exitButton = &addButton("Label3(0)", "Exit", 4560, 5640, 735, 375, Font{"Arial", 12.75f, true}, Yellow);
+    texts[WebAddress] =
+        &addButton("Label2(12)", publisherAddressForDisplay(), Layout.webAddress, Font{"Tahoma", 12, true}, Yellow);
+    exitButton = &addButton("Label3(0)", "Exit", Layout.exitButton, Font{"Arial", 12.75f, true}, Yellow);
 
-    Control& notice = addLabel("Label2(1)", -30, 6180, 5535, 285);
+    Control& notice = addLabel("Label2(1)", Layout.notice);
     notice.Caption = PublisherNotice;
     notice.font = Font{"Arial", 12, true};
     notice.ForeColor = Yellow;

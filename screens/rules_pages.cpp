@@ -3,6 +3,7 @@
 #include <cmath>
 #include <memory>
 
+#include "palette.h"
 #include "paths.h"
 #include "presentation.h"
 #include "screen_names.h"
@@ -12,9 +13,9 @@ namespace brinemark {
 
 namespace {
 
-constexpr Rgb PageBlue = rgb(0, 0, 255);
-constexpr Rgb Yellow = rgb(255, 255, 0);
-constexpr Rgb Green = rgb(0, 255, 0);
+using palette::Green;
+using palette::PageBlue;
+using palette::Yellow;
 
 int face(RandomSource& random) { return static_cast<int>(std::floor(random.draw() * 6)) + 1; }
 

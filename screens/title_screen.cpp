@@ -1,5 +1,6 @@
 #include "title_screen.h"
 
+#include "palette.h"
 #include "presentation.h"
 #include "publisher.h"
 #include "saved_game.h"
@@ -10,10 +11,9 @@ namespace brinemark {
 
 namespace {
 
-constexpr Rgb Navy = rgb(0, 0, 128);
-constexpr Rgb Yellow = rgb(255, 255, 0);
-// The controls sit inside panel, whose inside starts at (-30, -120) in the window.
-constexpr float FrameLeft = -30, FrameTop = -120;
+using palette::Navy;
+using palette::Yellow;
+constexpr const layout::TitleLayout& Layout = layout::Title;
 
 const Font ButtonFont{"Arial", 15.75f, true};
 
@@ -21,19 +21,18 @@ const Font ButtonFont{"Arial", 15.75f, true};
 
 TitleScreen::TitleScreen(Platform& platform, GlobalState& state)
     : Screen(platform, state),
-      panel(addPlaced(ControlKind::Shape, "Frame1", FrameLeft, FrameTop, 5640, 6720)),
-      title(addLabel("Label4", FrameLeft + 360, FrameTop + 240, 4755, 1575)),
-      picture(addImage("Picture1", FrameLeft + 360, FrameTop + 2100, 4800, 3120)),
-      restartButton(addButton("Label6", "Restart Previous Game", FrameLeft + 780, FrameTop + 5340, 3975, 435, ButtonFont,
-                       Yellow)),
-      okButton(addButton("Label5", "OK", FrameLeft + 960, FrameTop + 5880, 1695, 435, ButtonFont, Yellow)),
-      exitButton(addButton("Label7", "Exit", FrameLeft + 2880, FrameTop + 5880, 1695, 435, ButtonFont, Yellow)),
-      notice(addLabel("Label2", FrameLeft + 0, FrameTop + 6360, 5535, 285))
+      panel(addPlaced(ControlKind::Shape, "Frame1", Layout.panel)),
+      title(addLabel("Label4", Layout.title)),
+      picture(addImage("Picture1", Layout.picture)),
+      restartButton(addButton("Label6", "Restart Previous Game", Layout.restartButton, ButtonFont, Yellow)),
+      okButton(addButton("Label5", "OK", Layout.okButton, ButtonFont, Yellow)),
+      exitButton(addButton("Label7", "Exit", Layout.exitButton, ButtonFont, Yellow)),
+      notice(addLabel("Label2", Layout.notice))
 {
     Caption = " ";
-    Width = 5445;
-    Height = 6570;
-    BackColor = rgb(192, 192, 192);
+    Width = Layout.width;
+    Height = Layout.height;
+    BackColor = palette::WindowGrey;
 
     panel.BackColor = Navy;
     panel.BorderColor = Navy;
@@ -103,7 +102,7 @@ Backdrop::Backdrop(Platform& platform, GlobalState& state) : Screen(platform, st
     Top = 0;
     Width = platform.display.widthTwips();
     Height = platform.display.heightTwips();
-    BackColor = rgb(49, 135, 215);
+    BackColor = palette::BackdropBlue;
 }
 
 }  // namespace brinemark

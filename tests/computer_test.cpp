@@ -17,8 +17,8 @@ struct Spot {
 };
 std::ostream& operator<<(std::ostream& out, const Spot& s) { return out << "(" << s.left << ", " << s.top << ")"; }
 
-constexpr Spot symbol(int k) { return {2760, 1440 + 1200.0f * k}; }
-constexpr Spot home(int i) { return {5280 + 1200.0f * i, 4200}; }
+constexpr Spot symbol(int k) { return {layout::ComputerBoard.symbol(k).left, layout::ComputerBoard.symbol(k).top}; }
+constexpr Spot home(int i) { return {layout::ComputerBoard.home(i).left, layout::ComputerBoard.home(i).top}; }
 
 // A die of the computer's coming to rest on a symbol, and when.
 struct Landing {
@@ -313,7 +313,7 @@ TEST_F(ComputerTest, NewGameDuringTheComputersTurnCancelsItsPlay)
 
 TEST_F(ComputerTest, ExitDuringTheComputersTurnSavesTheStartOfThatTurn)
 {
-    ComputerBoard& c = openComputer();
+    openComputer();
     handOverToComputer();
     tp.random.scriptThrow({6, 5, 4, 3, 3});
     tp.advance(1000 + 2000 + 100);
@@ -325,7 +325,6 @@ TEST_F(ComputerTest, ExitDuringTheComputersTurnSavesTheStartOfThatTurn)
     EXPECT_EQ(read.currentPlayer, 1);
     EXPECT_EQ(read.round, 1);
     EXPECT_EQ(read.computerOpponent, 1);
-    (void)c;
 }
 
 // The human plays as the computer would: one die set aside at a time, and a throw when there

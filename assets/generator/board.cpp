@@ -1,6 +1,7 @@
 #include "board.h"
 
-#include "palette.h"
+#include "layout.h"
+#include "picture_palette.h"
 #include "symbols.h"
 
 #include <QFont>
@@ -10,39 +11,17 @@ namespace brinemark::assets {
 
 namespace {
 
-constexpr QRectF kLogo(120, 120, 915, 1260);
-constexpr QRectF kTurnBanner(4440, 120, 7455, 1095);
-constexpr QRectF kRoundBanner(4440, 1320, 7455, 735);
-constexpr QRectF kThrowBanner(6480, 2520, 3375, 735);
-constexpr QRectF kThrowButton(5280, 3480, 5805, 615);
-constexpr QRectF kSymbolPanel(2520, 1200, 1455, 6255);
-constexpr qreal kDieSize = 975;
-constexpr qreal kRowPitch = 1200;
+constexpr const layout::BoardLayout& kLayout = layout::HumanBoard;
 constexpr qreal kThinLine = 15;  // one logical pixel
 
-QRectF diceRowPlace(int index)
-{
-    return {5280 + kRowPitch * index, 4320, kDieSize, kDieSize};
-}
+QRectF rect(const layout::Box& box) { return {box.left, box.top, box.width, box.height}; }
 
-QRectF symbolPlace(int index)
-{
-    return {2760, 1440 + kRowPitch * index, kDieSize, kDieSize};
-}
-
-QRectF symbolNamePlace(int index)
-{
-    return {120, 1680 + kRowPitch * index, 2175, 735};
-}
-
-QRectF acceptedValuePlace(int index)
-{
-    return {4200, 1680 + kRowPitch * index, 495, 735};
-}
-
+// Four seats in play.
 QRectF scoreBoxPlace(int seat)
 {
-    return {5160 + 1660.0 * seat, 6840, 1335, 675};  // four seats in play
+    const layout::ScoreBoxRow row = layout::scoreBoxRow(4);
+    return {row.spacing * seat + row.firstLeft, kLayout.scoreBox(seat).top, kLayout.scoreBox(seat).width,
+            kLayout.scoreBox(seat).height};
 }
 
 const char* const kSymbolNames[] = {"SHIP", "CAPTAIN", "MATE", "CREW", "CARGO"};
@@ -77,46 +56,47 @@ void drawDie(QPainter& painter, const QRectF& rect, int value, const QColor& fac
 
 void drawBoard(QPainter& painter, const BoardPosition& position)
 {
-    painter.fillRect(QRectF(0, 0, kBoardWidthTwips, kBoardHeightTwips), kBoardNavy);
-    drawLogo(painter, kLogo);
+    painter.fillRect(QRectF(0, 0, kBoardWidthTwips, kBoardHeightTwips), kBoardBlue);
+    drawLogo(painter, rect(kLayout.logo));
 
     painter.setPen(kOrange);
     painter.setFont(boardFont(36));
-    painter.drawText(kTurnBanner, Qt::AlignCenter, position.turnBanner);
+    painter.drawText(rect(kLayout.turnBanner), Qt::AlignCenter, position.turnBanner);
     painter.setFont(boardFont(24));
-    painter.drawText(kRoundBanner, Qt::AlignCenter, position.roundBanner);
+    painter.drawText(rect(kLayout.roundBanner), Qt::AlignCenter, position.roundBanner);
     painter.setFont(boardFont(30, true));
-    painter.drawText(kThrowBanner, Qt::AlignCenter, position.throwBanner);
+    painter.drawText(rect(kLayout.throwBanner), Qt::AlignCenter, position.throwBanner);
 
-    drawFramedText(painter, kThrowButton, "Throw Dice", boardFont(24, true), kOrange, Qt::black);
+    drawFramedText(painter, rect(kLayout.throwButton), "Throw Dice", boardFont(24, true), kOrange, Qt::black);
 
     // The panel: red with a brown frame, a lighter bevel along its top and left.
+    const QRectF panel = rect(kLayout.symbolPanel);
     painter.setPen(Qt::NoPen);
     painter.setBrush(kPanelBrown);
-    painter.drawRect(kSymbolPanel);
+    painter.drawRect(panel);
     painter.setBrush(kPanelRed);
-    painter.drawRect(kSymbolPanel.adjusted(90, 90, -90, -90));
+    painter.drawRect(panel.adjusted(90, 90, -90, -90));
     painter.setPen(QPen(kPanelBrown.lighter(150), kThinLine * 2));
-    painter.drawLine(kSymbolPanel.topLeft() + QPointF(15, 15), kSymbolPanel.topRight() + QPointF(-15, 15));
-    painter.drawLine(kSymbolPanel.topLeft() + QPointF(15, 15), kSymbolPanel.bottomLeft() + QPointF(15, -15));
+    painter.drawLine(panel.topLeft() + QPointF(15, 15), panel.topRight() + QPointF(-15, 15));
+    painter.drawLine(panel.topLeft() + QPointF(15, 15), panel.bottomLeft() + QPointF(15, -15));
 
     for (int index = 0; index < 5; ++index) {
         if (const auto& die = position.diceOnSymbols[index])
-            drawDie(painter, symbolPlace(index), *die, kOrange);
+            drawDie(painter, rect(kLayout.symbol(index)), *die, kOrange);
         else
-            drawSymbolTile(painter, symbolPlace(index), kSymbolsTopToBottom[index]);
+            drawSymbolTile(painter, rect(kLayout.symbol(index)), kSymbolsTopToBottom[index]);
         painter.setPen(Qt::white);
         painter.setFont(boardFont(24));
-        painter.drawText(symbolNamePlace(index), Qt::AlignRight | Qt::AlignTop, kSymbolNames[index]);
+        painter.drawText(rect(kLayout.symbolName(index)), Qt::AlignRight | Qt::AlignTop, kSymbolNames[index]);
     }
     painter.setPen(Qt::white);
     painter.setFont(boardFont(24));
     for (int index = 0; index < 3; ++index)
-        painter.drawText(acceptedValuePlace(index), Qt::AlignHCenter | Qt::AlignTop, kAcceptedValues[index]);
+        painter.drawText(rect(kLayout.officerFace(index)), Qt::AlignHCenter | Qt::AlignTop, kAcceptedValues[index]);
 
     for (int index = 0; index < 5; ++index)
         if (const auto& die = position.diceRow[index])
-            drawDie(painter, diceRowPlace(index), *die, kOrange);
+            drawDie(painter, rect(kLayout.home(index)), *die, kOrange);
 
     for (int seat = 0; seat < 4; ++seat)
         drawFramedText(painter, scoreBoxPlace(seat), QString::number(position.scores[seat]), boardFont(27.75),

@@ -2,7 +2,7 @@
 //   brinemark-assets OUTPUT_FOLDER RULES_SOURCE
 // writes OUTPUT_FOLDER/Images/*.jpg, OUTPUT_FOLDER/wav/*.wav and "OUTPUT_FOLDER/Brinemark Rules.doc".
 
-#include "palette.h"
+#include "picture_palette.h"
 #include "pictures.h"
 #include "rules_document.h"
 #include "sounds.h"

@@ -1,7 +1,7 @@
 #include "pictures.h"
 
 #include "board.h"
-#include "palette.h"
+#include "picture_palette.h"
 #include "symbols.h"
 
 #include <QFont>
@@ -28,7 +28,7 @@ struct Picture {
 QImage render(const Picture& picture)
 {
     QImage image(picture.logicalSize * kPictureScale, QImage::Format_RGB32);
-    image.fill(kBoardNavy);
+    image.fill(kBoardBlue);
     const int dotsPerMeter = qRound(kPictureDotsPerInch / 0.0254);
     image.setDotsPerMeterX(dotsPerMeter);
     image.setDotsPerMeterY(dotsPerMeter);
@@ -118,7 +118,7 @@ void drawOpening(QPainter& painter, const QSizeF& size)
 
     QLinearGradient sea(QPointF(0, horizon), QPointF(0, height));
     sea.setColorAt(0, QColor(56, 76, 150));
-    sea.setColorAt(0.4, kBoardNavy);
+    sea.setColorAt(0.4, kBoardBlue);
     sea.setColorAt(1, QColor(10, 20, 62));
     painter.fillRect(QRectF(0, horizon, width, height - horizon), sea);
     painter.setPen(QPen(QColor(255, 196, 110, 200), 1.0, Qt::SolidLine, Qt::RoundCap));
@@ -221,7 +221,7 @@ void drawOpening(QPainter& painter, const QSizeF& size)
 
 void drawStartScreen(QPainter& painter, const QSizeF& size)
 {
-    painter.fillRect(QRectF(QPointF(0, 0), size), kBoardNavy);
+    painter.fillRect(QRectF(QPointF(0, 0), size), kBoardBlue);
     drawLogo(painter, QRectF((size.width() - 58) / 2, 10, 58, 80.6));
 
     QFont caption(kBoardFontFamily);
@@ -269,7 +269,7 @@ void drawExampleEnd(QPainter& painter, const QSizeF& size)
     const QRectF crop = cropOfWidth(size, 0, 1080, 4815);
     drawBoardView(painter, size, crop, position, [&](QPainter& boardPainter) {
         // The logo's foot would show as a stray fragment above the column.
-        boardPainter.fillRect(QRectF(0, crop.top(), 2400, 1400 - crop.top()), kBoardNavy);
+        boardPainter.fillRect(QRectF(0, crop.top(), 2400, 1400 - crop.top()), kBoardBlue);
         boardPainter.setPen(kOrange);
         boardPainter.setFont(boardFont(30, true));
         boardPainter.drawText(QRectF(0, 7600, crop.width(), 735), Qt::AlignCenter, "8 SCORED");

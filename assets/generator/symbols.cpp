@@ -1,6 +1,6 @@
 #include "symbols.h"
 
-#include "palette.h"
+#include "picture_palette.h"
 
 #include <QFont>
 #include <QLinearGradient>
@@ -213,7 +213,7 @@ void drawCompass(QPainter& painter)
         painter.setBrush(dark);
         painter.drawPolygon(darkHalf);
     };
-    const QColor navyLight(90, 110, 180), navyDark(kBoardNavy.darker(150));
+    const QColor navyLight(90, 110, 180), navyDark(kBoardBlue.darker(150));
     for (int point = 0; point < 4; ++point)
         drawPoint(45 + point * 90, 22, 6, navyLight, navyDark);
     for (int point = 0; point < 4; ++point) {
@@ -377,7 +377,7 @@ void drawLogo(QPainter& painter, const QRectF& rect)
 {
     // The badge is laid out on a 100 x 139 grid, the options screen's proportions.
     GridScope grid(painter, rect, 100, 139);
-    painter.fillRect(QRectF(0, 0, 100, 139), kBoardNavy);
+    painter.fillRect(QRectF(0, 0, 100, 139), kBoardBlue);
 
     const QPointF centre(50, 47);
     const qreal radius = 42;

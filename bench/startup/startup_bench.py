@@ -6,6 +6,7 @@ title screen and, for the program, on a two-player board waiting for a throw.
 usage: startup_bench.py PROGRAM BUILD_TREE BARE_WINDOW PROBE [--runs N] [--idle SECONDS]"""
 
 import argparse
+import json
 import os
 import signal
 import statistics
@@ -15,13 +16,21 @@ import tempfile
 import time
 
 SCREEN_W, SCREEN_H = 1024, 768
-TWIPS_PER_PIXEL = 15
 CLOCK_TICKS = os.sysconf("SC_CLK_TCK")
-
-# Buttons, in twips inside their windows (Left, Top, Width, Height).
-TITLE_OK = (930, 5760, 1695, 435)
-OPTIONS_TWO_PLAYERS = (1680, 4680, 855, 735)
 BOARD_BLUE = (41, 65, 137)
+
+# Buttons, in twips inside their windows (Left, Top, Width, Height), from the layout the build
+# writes into its tree.
+TWIPS_PER_PIXEL = TITLE_OK = OPTIONS_TWO_PLAYERS = None
+
+
+def read_layout(build_tree):
+    global TWIPS_PER_PIXEL, TITLE_OK, OPTIONS_TWO_PLAYERS
+    with open(os.path.join(build_tree, "layout.json")) as layout_file:
+        layout = json.load(layout_file)
+    TWIPS_PER_PIXEL = layout["twipsPerPixel"]
+    TITLE_OK = tuple(layout["title"]["okButton"])
+    OPTIONS_TWO_PLAYERS = tuple(layout["options"]["playerButtons"][1])
 
 
 def centre(box, origin):
@@ -229,6 +238,7 @@ def main():
     parser.add_argument("--runs", type=int, default=5)
     parser.add_argument("--idle", type=float, default=10.0)
     args = parser.parse_args()
+    read_layout(args.build_tree)
     # Ended from outside, it still takes its display and programs with it.
     signal.signal(signal.SIGTERM, lambda *_: sys.exit(1))
     signal.signal(signal.SIGINT, lambda *_: sys.exit(1))

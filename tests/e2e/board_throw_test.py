@@ -10,17 +10,16 @@ import subprocess
 import sys
 import time
 
-from e2e_support import (BACKDROP_BLUE, BOARD_BLUE, NAVY, SCREEN_H, SCREEN_W, TITLE_OK, Failure, Screenshot, Session,
-                         centre, check, click, in_pixels, is_black, is_orange, main, near, one_window, painted_with,
-                         scratch_working_directory, visible_windows, wait_for)
+from e2e_support import (BACKDROP_BLUE, BOARD_BLUE, HUMAN_BOARD, NAVY, PLAYER_BUTTONS, SCREEN_H, SCREEN_W, TITLE_OK,
+                         Failure, Screenshot, Session, centre, check, click, in_pixels, is_black, is_orange, main, near,
+                         one_window, painted_with, scratch_working_directory, visible_windows, wait_for)
 
 
-# Controls, in twips inside their windows (Left, Top, Width, Height).
-OPTIONS_FOUR_PLAYERS = (4200, 4680, 855, 735)
-THROW_BUTTON = (5280, 3480, 5805, 615)
-THROW_BANNER = (6480, 2520, 3375, 735)
-DICE = [(5280 + 1200 * i, 4320, 975, 975) for i in range(5)]
-CREW_SYMBOL = (2760, 5040, 975, 975)
+OPTIONS_FOUR_PLAYERS = PLAYER_BUTTONS[3]
+THROW_BUTTON = tuple(HUMAN_BOARD["throwButton"])
+THROW_BANNER = tuple(HUMAN_BOARD["throwBanner"])
+DICE = [tuple(box) for box in HUMAN_BOARD["homes"]]
+CREW_SYMBOL = tuple(HUMAN_BOARD["symbols"][3])
 
 
 def test():

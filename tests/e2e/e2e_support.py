@@ -1,6 +1,7 @@
 """What the end-to-end tests share: scratch folders, child processes that are always ended,
 an Xvfb display of their own, and screenshots read as RGB pixels."""
 
+import json
 import os
 import random
 import signal
@@ -137,15 +138,20 @@ class Screenshot:
                        input=self.pixels, env=session.env, timeout=20, check=True)
 
 
-# The game's windows on a test's screen: 15 twips to the pixel, controls in twips inside their
-# windows (Left, Top, Width, Height).
+# The game's windows on a test's screen. The controls stand in twips inside their windows
+# (Left, Top, Width, Height), as the build wrote the screens' layout (BRINEMARK_LAYOUT, the
+# build tree's layout.json).
 SCREEN_W, SCREEN_H = 1024, 768
-TWIPS_PER_PIXEL = 15
-TITLE_OK = (930, 5760, 1695, 435)
-TITLE_RESTART = (750, 5220, 3975, 435)
-TITLE_EXIT = (2850, 5760, 1695, 435)
-OPTIONS_TWO_PLAYERS = (1680, 4680, 855, 735)
-BOARD_EXIT = (10560, 7920, 1245, 495)
+with open(os.environ["BRINEMARK_LAYOUT"]) as layout_file:
+    LAYOUT = json.load(layout_file, parse_float=lambda text: int(float(text)))
+TWIPS_PER_PIXEL = LAYOUT["twipsPerPixel"]
+HUMAN_BOARD, COMPUTER_BOARD = LAYOUT["humanBoard"], LAYOUT["computerBoard"]
+TITLE_OK = tuple(LAYOUT["title"]["okButton"])
+TITLE_RESTART = tuple(LAYOUT["title"]["restartButton"])
+TITLE_EXIT = tuple(LAYOUT["title"]["exitButton"])
+PLAYER_BUTTONS = [tuple(box) for box in LAYOUT["options"]["playerButtons"]]
+OPTIONS_TWO_PLAYERS = PLAYER_BUTTONS[1]
+BOARD_EXIT = tuple(HUMAN_BOARD["exitButton"])
 
 
 # Colours the tests look for on the screen.

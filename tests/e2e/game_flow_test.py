@@ -14,23 +14,24 @@ import subprocess
 import sys
 import time
 
-from e2e_support import (BACKDROP_BLUE, BOARD_BLUE, BOARD_EXIT, MAGENTA, NAVY, ORANGE, SCREEN_H, SCREEN_W, TITLE_EXIT,
-                         TITLE_OK, TITLE_RESTART, Screenshot, Session, centre, check, in_pixels, is_orange, main, near,
-                         one_window, painted_with, scratch_working_directory, visible_windows, wait_for)
-PLAYER_BUTTONS = [(360, 4680, 855, 735), (1680, 4680, 855, 735), (2940, 4680, 855, 735), (4200, 4680, 855, 735)]
-TURN_BANNER = (4440, 120, 7455, 1095)
+from e2e_support import (BACKDROP_BLUE, BOARD_BLUE, BOARD_EXIT, COMPUTER_BOARD, HUMAN_BOARD, MAGENTA, NAVY, ORANGE,
+                         PLAYER_BUTTONS, SCREEN_H, SCREEN_W, TITLE_EXIT, TITLE_OK, TITLE_RESTART, Screenshot, Session,
+                         centre, check, in_pixels, is_orange, main, near, one_window, painted_with,
+                         scratch_working_directory, visible_windows, wait_for)
+
+TURN_BANNER = tuple(HUMAN_BOARD["turnBanner"])
 
 
 def symbol(k):
-    return (2760, 1440 + 1200 * k, 975, 975)
+    return tuple(HUMAN_BOARD["symbols"][k])
 
 
-def home(i, dice_top):
-    return (5280 + 1200 * i, dice_top, 975, 975)
+def home(i, board):
+    return tuple(board["homes"][i])
 
 
-def throw_button(dice_top):
-    return (5280, dice_top - 840, 5805, 615)
+def throw_button(board):
+    return tuple(board["throwButton"])
 
 
 class Game:
@@ -119,19 +120,19 @@ def start_game(game, players):
 
 def scenario_drag(game):
     origin = start_game(game, 2)
-    game.click(throw_button(4320), origin)
+    game.click(throw_button(HUMAN_BOARD), origin)
     time.sleep(2.3)  # the first throw settles its last die after 2 s
     crew = symbol(3)
-    first, second = (centre(home(i, 4320), origin) for i in (0, 1))
+    first, second = (centre(home(i, HUMAN_BOARD), origin) for i in (0, 1))
     target = centre(crew, origin)
     game.drag(first, (target[0] + 5, target[1] + 5))
     wait_for("the first die on CREW", lambda: game.covered(crew, origin, ORANGE)
-             and not game.covered(home(0, 4320), origin, ORANGE))
+             and not game.covered(home(0, HUMAN_BOARD), origin, ORANGE))
     game.drag(second, (target[0] + 10, target[1] + 10))
     time.sleep(0.5)
     shot = game.shot()
-    check(game.covered(home(1, 4320), origin, ORANGE, shot), "the second die did not go back home")
-    check(not game.covered(home(0, 4320), origin, ORANGE, shot), "the first die left CREW")
+    check(game.covered(home(1, HUMAN_BOARD), origin, ORANGE, shot), "the second die did not go back home")
+    check(not game.covered(home(0, HUMAN_BOARD), origin, ORANGE, shot), "the first die left CREW")
     check(game.covered(crew, origin, ORANGE, shot), "CREW lost its die")
 
     game.click(BOARD_EXIT, origin)
@@ -176,7 +177,7 @@ def scenario_computer(game):
     origin = start_game(game, 1)
     check(game.banner_colour(origin) == "orange", "a new game against the computer starts with Orange")
     for throw in range(3):
-        game.click(throw_button(4200), origin)
+        game.click(throw_button(COMPUTER_BOARD), origin)
         time.sleep(2.3 if throw == 0 else 1.5)
     if game.banner_colour(origin) == "orange" and not turn_over_soon(game, origin):
         set_everything_aside(game, origin)
@@ -184,7 +185,7 @@ def scenario_computer(game):
 
     def a_die_moved():
         shot = game.shot()
-        return any(not game.covered(home(i, 4200), origin, MAGENTA, shot) for i in range(5))
+        return any(not game.covered(home(i, COMPUTER_BOARD), origin, MAGENTA, shot) for i in range(5))
     wait_for("a computer die to leave the row", a_die_moved, timeout=20, interval=0.2)
 
 
@@ -207,7 +208,7 @@ def set_everything_aside(game, origin):
         for key in officers + "rg":
             run(["xdotool", "key", str(die + 1), key])
             time.sleep(0.3)
-            if not game.covered(home(die, 4200), origin, ORANGE):
+            if not game.covered(home(die, COMPUTER_BOARD), origin, ORANGE):
                 break
 
 

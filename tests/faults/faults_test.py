@@ -14,12 +14,12 @@ import subprocess
 import sys
 import time
 
-from e2e_support import (BOARD_EXIT, OPTIONS_TWO_PLAYERS, SCREEN_H, SCREEN_W, SKIP, TITLE_OK, TITLE_RESTART, Failure,
-                         Screenshot, Session, centre, check, click, in_pixels, is_black, main, mapped_windows, wait_for)
+from e2e_support import (BOARD_EXIT, HUMAN_BOARD, OPTIONS_TWO_PLAYERS, SCREEN_H, SCREEN_W, SKIP, TITLE_OK, TITLE_RESTART,
+                         Failure, Screenshot, Session, centre, check, click, in_pixels, is_black, main, mapped_windows,
+                         wait_for)
 
-# Controls, in twips inside their windows (Left, Top, Width, Height).
-THROW_BUTTON = (5280, 3480, 5805, 615)
-DICE = [(5280 + 1200 * i, 4320, 975, 975) for i in range(5)]
+THROW_BUTTON = tuple(HUMAN_BOARD["throwButton"])
+DICE = [tuple(box) for box in HUMAN_BOARD["homes"]]
 
 # The game's windows: the title and options screens (at the board's size when their set-up
 # fails), the board and the full-screen backdrop.

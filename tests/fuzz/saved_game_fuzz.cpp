@@ -47,13 +47,6 @@ bool inGameRange(const SavedGame& g)
     return g.soundOn >= -32768 && g.soundOn <= 32767 && (g.hideDesktop == 0 || g.hideDesktop == 1);
 }
 
-SavedGame fromState(const GlobalState& s)
-{
-    return SavedGame{s.playerCount, s.currentPlayer, s.round, s.computerOpponent,
-                     {s.savedTotals[0], s.savedTotals[1], s.savedTotals[2], s.savedTotals[3]},
-                     s.soundOn, s.hideDesktop};
-}
-
 // A state no file can produce, so that every field the reader writes shows.
 GlobalState sentinelState()
 {
@@ -63,12 +56,6 @@ GlobalState sentinelState()
     s.soundOn = s.hideDesktop = -7777;
     s.resuming = 5;
     return s;
-}
-
-std::array<int, 10> fields(const SavedGame& g)
-{
-    return {g.playerCount, g.currentPlayer, g.round, g.computerOpponent, g.totals[0],
-            g.totals[1],   g.totals[2],     g.totals[3], g.soundOn,     g.hideDesktop};
 }
 
 class ScratchFolder {
@@ -116,16 +103,16 @@ void checkRead(std::string_view contents)
     const bool read = brinemark::readSavedGame(state, folder.path);
     require(state.resuming == 5, "the reader touched Resuming");
     if (read) {
-        require(inGameRange(fromState(state)), "readSavedGame accepted a record outside the game's ranges");
+        require(inGameRange(savedGameOf(state)), "readSavedGame accepted a record outside the game's ranges");
         return;
     }
     // A rejected file changes only the fields before its first unreadable line, and those to what
     // they read; a complete file out of range changes nothing.
     const brinemark::SavedGameParse parse = brinemark::parseSavedGame(contents.substr(0, 4096));
     const int changed = parse.fieldsRead == 10 ? 0 : parse.fieldsRead;
-    const auto after = fields(fromState(state));
-    const auto parsed = fields(parse.game);
-    const auto before = fields(fromState(sentinelState()));
+    const auto after = fieldsOf(savedGameOf(state));
+    const auto parsed = fieldsOf(parse.game);
+    const auto before = fieldsOf(savedGameOf(sentinelState()));
     for (int field = 0; field < 10; ++field)
         require(after[field] == (field < changed ? parsed[field] : before[field]),
                 "a rejected file changed a field it had not read");

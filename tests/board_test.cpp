@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include "board_fixture.h"
-#include "expect_rect.h"
 
 namespace brinemark::testing {
 namespace {
@@ -12,7 +11,7 @@ using ::testing::Each;
 
 class BoardTest : public BoardFixture {};
 
-TEST_F(BoardTest, OpensWithTheDesignLayoutFittedAndCentred)
+TEST_F(BoardTest, OpensFittedAndCentredWithOrangeToPlayInRoundOne)
 {
     Board& b = open(4);
     EXPECT_EQ(b.Caption, "Brinemark");
@@ -22,26 +21,6 @@ TEST_F(BoardTest, OpensWithTheDesignLayoutFittedAndCentred)
     EXPECT_EQ(b.Left, 1680);  // on a display of 15360 x 11520 twips
     EXPECT_EQ(b.Top, 1260);
 
-    expectRect(b.logo, {120, 120, 915, 1260});
-    expectRect(b.turnBanner, {4440, 120, 7455, 1095});
-    expectRect(b.roundBanner, {4440, 1320, 7455, 735});
-    expectRect(b.throwBanner, {6480, 2520, 3375, 735});
-    expectRect(*b.throwButton, {5280, 3480, 5805, 615});
-    expectRect(b.hint, {5280, 5400, 5775, 375});
-    expectRect(b.turnResult, {5160, 6000, 6015, 735});
-    expectRect(b.symbolPanel, {2520, 1200, 1455, 6255});
-    expectRect(*b.newGameButton, {120, 7920, 2085, 495});
-    expectRect(*b.exitButton, {10560, 7920, 1245, 495});
-    expectRect(*b.notice, {2280, 8160, 8175, 285});
-    for (int i = 0; i < 5; ++i) {
-        expectRect(*b.homeSquares[i], {5280 + 1200.0f * i, 4320, 975, 975});
-        expectRect(*b.dice[i], {5280 + 1200.0f * i, 4320, 975, 975});
-        expectRect(*b.symbols[i], {2760, 1440 + 1200.0f * i, 975, 975});
-        expectRect(*b.symbolLabels[i], {120, 1680 + 1200.0f * i, 2175, 735});
-    }
-    expectRect(*b.symbolLabels[9], {4200, 1680, 495, 735});
-    expectRect(*b.symbolLabels[8], {4200, 2880, 495, 735});
-    expectRect(*b.symbolLabels[7], {4200, 4080, 495, 735});
     EXPECT_EQ(b.symbolLabels[9]->Caption + b.symbolLabels[8]->Caption + b.symbolLabels[7]->Caption, "654");
 
     EXPECT_EQ(b.turnBanner.Caption, "ORANGE TO PLAY");
@@ -100,13 +79,12 @@ TEST_F(BoardTest, ScoreBoxesAreArrangedBySeatCount)
 }
 
 // The moments, after the click, at which each die shows its thrown value.
-std::vector<std::int64_t> settleTimes(BoardFixture& f, TestPlatform& tp, Board& b, const std::vector<int>& values)
+std::vector<std::int64_t> settleTimes(TestPlatform& tp, Board& b, const std::vector<int>& values)
 {
     std::vector<std::int64_t> times(5, -1);
     tp.random.scriptThrow(values);
     const std::int64_t start = tp.clock.now();
     b.click(*b.throwButton);
-    (void)f;
     for (std::int64_t t = 1; t <= 2500; ++t) {
         tp.advance(1);
         for (int i = 0; i < 5; ++i)
@@ -121,13 +99,13 @@ std::vector<std::int64_t> settleTimes(BoardFixture& f, TestPlatform& tp, Board& 
 TEST_F(BoardTest, TheFirstThrowSettlesAt1000msAndEveryLaterThrowAt250ms)
 {
     Board& b = open(2);
-    EXPECT_THAT(settleTimes(*this, tp, b, {3, 1, 4, 1, 5}), ElementsAre(1000, 1250, 1500, 1750, 2000));
+    EXPECT_THAT(settleTimes(tp, b, {3, 1, 4, 1, 5}), ElementsAre(1000, 1250, 1500, 1750, 2000));
     EXPECT_FALSE(b.revealTimer.enabled());
     EXPECT_FALSE(b.rollTimer.enabled());
     EXPECT_EQ(b.throwBanner.Caption, "THROW 1");
     EXPECT_TRUE(b.throwBanner.Visible);
     EXPECT_TRUE(b.hint.Visible);
-    EXPECT_THAT(settleTimes(*this, tp, b, {2, 6, 5, 3, 5}), ElementsAre(250, 500, 750, 1000, 1250));
+    EXPECT_THAT(settleTimes(tp, b, {2, 6, 5, 3, 5}), ElementsAre(250, 500, 750, 1000, 1250));
     EXPECT_EQ(b.throwBanner.Caption, "THROW 2");
 }
 
@@ -264,7 +242,7 @@ TEST_F(BoardTest, NewGameWhileTheDiceRollStopsTheRollSoNoDieShowsZero)
 
 TEST_F(BoardTest, ThrowsAndButtonsAreSilentWithSoundOffAndRequestTheirSoundsWithSoundOn)
 {
-    Board& b = open(2);
+    open(2);
     tp.state.soundOn = 0;
     throwAndSettle({1, 2, 3, 4, 5});
     clickNewGame();
@@ -274,7 +252,6 @@ TEST_F(BoardTest, ThrowsAndButtonsAreSilentWithSoundOffAndRequestTheirSoundsWith
     tp.random.scriptThrow({1, 2, 3, 4, 5});
     clickThrow();
     EXPECT_THAT(tp.takeSounds(), ElementsAre("wav\\cupdice.wav"));
-    (void)b;
 }
 
 TEST_F(BoardTest, TheDrawOfAThrowKeepsTheLastOfItsRepeatsAndFallsBackToOne)

@@ -140,7 +140,7 @@ TEST_F(ScreenAccess, TabStopsOnEveryButtonOfTitleAndOptionsAndSpaceOrEnterPresse
 TEST_F(ScreenAccess, OnABoardSpaceStillThrowsWhileEnterPressesTheFocusedButton)
 {
     tp.state.playerCount = 2;
-    FormWindow& window = open(screen::HumanBoard);
+    open(screen::HumanBoard);
     Board& board = tp.screen<Board>(screen::HumanBoard);
     for (int stops = 0; focusedName() != "New Game"; ++stops) {
         ASSERT_LT(stops, 10) << "Tab never reached New Game";
@@ -157,7 +157,6 @@ TEST_F(ScreenAccess, OnABoardSpaceStillThrowsWhileEnterPressesTheFocusedButton)
     session.settle();
     EXPECT_FALSE(tp.screens.loaded(screen::HumanBoard));
     EXPECT_TRUE(tp.screens.loaded(screen::Title));
-    (void)window;
 }
 
 TEST_F(ScreenAccess, TheFocusedButtonWearsAFrameInItsTextColour)

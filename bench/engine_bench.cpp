@@ -155,8 +155,8 @@ void dropOntoSymbolAcceptedAndBack(benchmark::State& run)
         run.SkipWithError("the 6 did not come back home");
 }
 
-// The computer to play, its throw of 1 2 3 4 5 revealed: its decision tick picks the 5 for
-// CAPTAIN after finding no 6.
+// The computer to play, its throw of 1 2 3 4 5 revealed and its first die about to fly: each
+// decision tick picks the 5, still at home, for CAPTAIN after finding no 6.
 struct ComputerThrown : GameOnVirtualClock {
     ComputerThrown()
     {
@@ -168,8 +168,8 @@ struct ComputerThrown : GameOnVirtualClock {
         state.round = 1;
         board = static_cast<ComputerBoard*>(&screens.show(screen::ComputerBoard));
         state.resuming = 0;
-        runUntil([this] { return board->decisionTimer.enabled() && !rolling(*board); });
-        board->decisionTimer.stop();
+        runUntil([this] { return board->flightTimer.enabled() && !rolling(*board); });
+        board->flightTimer.stop();
     }
     ComputerBoard* board;
 };

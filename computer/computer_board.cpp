@@ -114,8 +114,13 @@ void ComputerBoard::flightStep()
     const int steps = flightSteps(flyingDie);
     const Control& home = *homeSquares[flyingDie];
     const Control& target = *symbols[flightTarget];
-    moveDie(flyingDie, static_cast<float>(home.Left + (double(target.Left) - home.Left) * flightProgress / steps),
-            static_cast<float>(home.Top + (double(target.Top) - home.Top) * flightProgress / steps));
+    const float left = static_cast<float>(home.Left + (double(target.Left) - home.Left) * flightProgress / steps);
+    const float top = static_cast<float>(home.Top + (double(target.Top) - home.Top) * flightProgress / steps);
+    // On its way from its home square to the symbol's column a die never stands on a square.
+    if (flightProgress < steps)
+        moveDieLoose(flyingDie, left, top);
+    else
+        moveDie(flyingDie, left, top);
     if (flightProgress == steps) {
         flightProgress = 0;
         flightTimer.stop();

@@ -206,6 +206,13 @@ void Board::moveDie(int die, float left, float top)
     places_[die] = placeOf(die);
 }
 
+void Board::moveDieLoose(int die, float left, float top)
+{
+    dice[die]->Left = left;
+    dice[die]->Top = top;
+    places_[die] = DiePlace::loose();
+}
+
 void Board::showFace(int die, int face)
 {
     faces_[die] = face;

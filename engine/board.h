@@ -113,6 +113,8 @@ protected:
     // Every move of a die goes through here, which works out where it now lies.
     void moveDie(int die, float left, float top);
     void moveOnto(int die, const Control& target) { moveDie(die, target.Left, target.Top); }
+    // A move known to leave the die off every square.
+    void moveDieLoose(int die, float left, float top);
     void showFace(int die, int face);
     void setScoreBox(int seat, std::int16_t total);
     void closeRequested() override;

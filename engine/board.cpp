@@ -1,7 +1,6 @@
 #include "board.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 
 #include "palette.h"
@@ -36,20 +35,6 @@ Control& textLabel(Control& label, std::string caption, Font font, Rgb colour, A
 int roundedDraw(RandomSource& random, int range) { return static_cast<int>(std::floor(random.draw() * range)); }
 
 }  // namespace
-
-int numericValue(const std::string& text)
-{
-    std::size_t i = 0;
-    while (i < text.size() && (text[i] == ' ' || text[i] == '\t'))
-        ++i;
-    bool negative = false;
-    if (i < text.size() && (text[i] == '-' || text[i] == '+'))
-        negative = text[i++] == '-';
-    long value = 0;
-    for (; i < text.size() && std::isdigit(static_cast<unsigned char>(text[i])); ++i)
-        value = std::min(value * 10 + (text[i] - '0'), 1'000'000L);
-    return static_cast<int>(negative ? -value : value);
-}
 
 Board::Board(Platform& platform, GlobalState& state, std::string screenName, const layout::BoardLayout& layout)
     : Screen(platform, state),

@@ -25,9 +25,6 @@ inline constexpr std::array<Seat, 4> Seats{{
 
 inline constexpr std::array<const char*, SymbolCount> SymbolNames{"SHIP", "CAPTAIN", "MATE", "CREW", "CARGO"};
 
-// The numeric value of a caption: its leading whole number, 0 when it does not start with one.
-int numericValue(const std::string& text);
-
 // The board on which the seats take turns: dice, symbols, score boxes, banners and buttons.
 // Both boards share it; the computer's board adds its differences through the hooks below.
 class Board : public Screen {

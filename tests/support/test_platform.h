@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <deque>
 #include <filesystem>
 #include <map>
@@ -15,6 +16,22 @@
 #include "virtual_clock.h"
 
 namespace brinemark::testing {
+
+// A caption read as a player reads a number off the screen: its leading whole number, 0 when it
+// does not start with one.
+inline int numericValue(const std::string& text)
+{
+    std::size_t i = 0;
+    while (i < text.size() && (text[i] == ' ' || text[i] == '\t'))
+        ++i;
+    bool negative = false;
+    if (i < text.size() && (text[i] == '-' || text[i] == '+'))
+        negative = text[i++] == '-';
+    long value = 0;
+    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i)
+        value = std::min(value * 10 + (text[i] - '0'), 1'000'000L);
+    return static_cast<int>(negative ? -value : value);
+}
 
 class RecordingSound final : public SoundPlayer {
 public:

@@ -13,13 +13,13 @@ GameRuntime::GameRuntime()
       platform_{clock_, screens_, sound_, pictures_, random_, display_, desktop_, workingDirectory_},
       session_(screens_)
 {
-    clock_.setAfterTick([this] { session_.settle(); });
+    clock_.setAfterFrame([this] { session_.settle(); });
     defineScreens(platform_, state_);
 }
 
 GameRuntime::~GameRuntime()
 {
-    clock_.setAfterTick({});
+    clock_.setAfterFrame({});
     screens_.unloadAll();
     screens_.collect();
 }

@@ -1,41 +1,60 @@
 #include "qt_clock.h"
 
+#include <cmath>
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QGuiApplication>
+#include <QScreen>
+
 namespace brinemark {
 
-QtClock::QtClock(std::function<void()> afterTick) : afterTick_(std::move(afterTick)) {}
+QtClock::QtClock(std::function<void()> afterFrame) : paced_(*this, std::move(afterFrame))
+{
+    elapsed_.start();
+    wake_.setSingleShot(true);
+    wake_.setTimerType(Qt::PreciseTimer);
+    connect(&wake_, &QTimer::timeout, this, [this] { paced_.wake(); });
+    if (QCoreApplication* app = QCoreApplication::instance())
+        app->installEventFilter(this);
+}
 
 QtClock::~QtClock()
 {
-    for (auto& [timer, qtimer] : running_)
-        delete qtimer.data();
+    if (QCoreApplication* app = QCoreApplication::instance())
+        app->removeEventFilter(this);
 }
 
-void QtClock::arm(Timer& timer, int intervalMs)
+bool QtClock::eventFilter(QObject*, QEvent* event)
 {
-    QPointer<QTimer>& qtimer = running_[&timer];
-    if (!qtimer) {
-        qtimer = new QTimer;
-        qtimer->setTimerType(Qt::PreciseTimer);
-        QObject::connect(qtimer, &QTimer::timeout, qtimer, [this, &timer] {
-            timer.tick();
-            if (afterTick_)
-                afterTick_();
-        });
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+    case QEvent::MouseButtonRelease:
+    case QEvent::KeyPress: paced_.runDue(); break;
+    default: break;
     }
-    qtimer->start(intervalMs);
+    return false;
 }
 
-void QtClock::disarm(Timer& timer)
+std::int64_t QtClock::nowUs() const { return elapsed_.nsecsElapsed() / 1000; }
+
+std::int64_t QtClock::frameUs() const
 {
-    auto it = running_.find(&timer);
-    if (it == running_.end())
-        return;
-    if (QTimer* qtimer = it->second) {
-        qtimer->stop();
-        // The timer may be disarming itself from inside its own tick.
-        qtimer->deleteLater();
-    }
-    running_.erase(it);
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const qreal hertz = screen ? screen->refreshRate() : 0;
+    // A display that reports no sensible rate is taken for a common one.
+    return std::llround(1e6 / (hertz >= 20 && hertz <= 1000 ? hertz : 60.0));
 }
+
+void QtClock::wakeAt(std::int64_t us)
+{
+    const std::int64_t waitUs = std::max<std::int64_t>(0, us - nowUs());
+    // Rounded up: a wake never comes before the time it was set for.
+    wake_.start(static_cast<int>((waitUs + 999) / 1000));
+}
+
+void QtClock::cancelWake() { wake_.stop(); }
 
 }  // namespace brinemark

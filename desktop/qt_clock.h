@@ -1,31 +1,42 @@
 #pragma once
 
 #include <functional>
-#include <unordered_map>
 
+#include <QElapsedTimer>
 #include <QObject>
-#include <QPointer>
 #include <QTimer>
 
-#include "timer.h"
+#include "paced_clock.h"
 
 namespace brinemark {
 
-// Drives the screens' timers from the Qt event loop: one precise periodic QTimer per armed Timer.
-class QtClock final : public Clock {
+// Drives the screens' timers from the Qt event loop, paced to the display: one precise
+// single-shot QTimer wakes the paced clock when a tick is due, and every input event first runs
+// the ticks that have come due.
+class QtClock final : public QObject, public Clock, private FrameSource {
 public:
-    // afterTick runs after every tick, to bring the windows up to date and destroy closed screens.
-    explicit QtClock(std::function<void()> afterTick = {});
+    // afterFrame runs after the ticks of a wake, to bring the windows up to date and destroy
+    // closed screens.
+    explicit QtClock(std::function<void()> afterFrame = {});
     ~QtClock() override;
 
-    void setAfterTick(std::function<void()> afterTick) { afterTick_ = std::move(afterTick); }
+    void setAfterFrame(std::function<void()> afterFrame) { paced_.setAfterFrame(std::move(afterFrame)); }
 
-    void arm(Timer& timer, int intervalMs) override;
-    void disarm(Timer& timer) override;
+    void arm(Timer& timer, int intervalMs) override { paced_.arm(timer, intervalMs); }
+    void disarm(Timer& timer) override { paced_.disarm(timer); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    std::unordered_map<Timer*, QPointer<QTimer>> running_;
-    std::function<void()> afterTick_;
+    std::int64_t nowUs() const override;
+    std::int64_t frameUs() const override;
+    void wakeAt(std::int64_t us) override;
+    void cancelWake() override;
+
+    QElapsedTimer elapsed_;
+    QTimer wake_;
+    PacedClock paced_;
 };
 
 }  // namespace brinemark

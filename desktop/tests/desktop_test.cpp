@@ -318,7 +318,7 @@ TEST(Session, ShowingCreatesAndRaisesUnloadingTakesTheWindowAway)
     EXPECT_TRUE(session.windowOf(again)->isVisible());
 }
 
-TEST(Clock, TicksEveryIntervalUntilDisarmedAndSettlesAfterEachTick)
+TEST(Clock, TicksEveryIntervalUntilDisarmedAndSettlesOnceForTheTicksOfAFrame)
 {
     int settled = 0;
     QtClock clock([&] { ++settled; });
@@ -330,7 +330,9 @@ TEST(Clock, TicksEveryIntervalUntilDisarmedAndSettlesAfterEachTick)
     timer.start();
     QTest::qWait(200);
     EXPECT_EQ(ticks, 3);
-    EXPECT_EQ(settled, 3);
+    // The second and third fall due within the frame after the first.
+    EXPECT_GE(settled, 1);
+    EXPECT_LE(settled, 2);
 
     timer.setInterval(20);
     timer.start();

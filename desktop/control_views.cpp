@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include <QImageReader>
 #include <QPainter>
 
 namespace brinemark {
@@ -222,17 +223,15 @@ void ImageView::sync()
 {
     const Control& image = control();
     if (fresh_ || image.picture != picture_) {
-        if (image.picture.file != picture_.file) {
-            decoded_ = false;
-            source_ = QImage();
-        }
         picture_ = image.picture;
         scaled_ = QPixmap();
+        decodedSize_ = QSize();
         update();
     }
     if (fresh_ || image.Stretch != stretch_) {
         stretch_ = image.Stretch;
         scaled_ = QPixmap();
+        decodedSize_ = QSize();
         update();
     }
     syncCommon();
@@ -248,22 +247,22 @@ QRect ImageView::target() const
 
 void ImageView::paintEvent(QPaintEvent*)
 {
-    if (picture_.file.empty())
-        return;
-    if (!decoded_) {
-        decoded_ = true;
-        source_ = QImage(QString::fromStdString(picture_.file));
-    }
     const QRect area = target();
-    if (source_.isNull() || area.isEmpty())
+    if (picture_.file.empty() || area.isEmpty())
         return;
     const qreal ratio = devicePixelRatioF();
     const QSize devicePixels = (QSizeF(area.size()) * ratio).toSize();
-    if (scaled_.isNull() || scaled_.size() != devicePixels) {
-        scaled_ = QPixmap::fromImage(source_.scaled(devicePixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    if (devicePixels != decodedSize_) {
+        decodedSize_ = devicePixels;
+        // The JPEG decoder halves while it decodes: no full-size copy is ever made.
+        QImageReader reader(QString::fromStdString(picture_.file));
+        reader.setScaledSize(devicePixels);
+        reader.setQuality(100);  // smooth scaling for the rest of the way
+        scaled_ = QPixmap::fromImage(reader.read());
         scaled_.setDevicePixelRatio(ratio);
     }
-    QPainter(this).drawPixmap(area.topLeft(), scaled_);
+    if (!scaled_.isNull())
+        QPainter(this).drawPixmap(area.topLeft(), scaled_);
 }
 
 ShapeView::ShapeView(Control& control, QWidget* parent) : QWidget(parent), ControlView(control)

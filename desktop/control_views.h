@@ -100,9 +100,10 @@ private:
 
     Picture picture_;
     bool stretch_ = false;
-    bool decoded_ = false;
-    QImage source_;
-    QPixmap scaled_;  // source_ at the target's size in device pixels
+    // The picture decoded once, straight at the target's size in device pixels; a decode that
+    // failed is not tried again at the same size.
+    QPixmap scaled_;
+    QSize decodedSize_;
 };
 
 // A rectangle filled with the back colour when opaque, outlined in the border colour.

@@ -6,8 +6,13 @@
 
 #include <QCloseEvent>
 #include <QApplication>
+#include <QtGui/qguiapplication_platform.h>
 #include <QKeyEvent>
 #include <QMouseEvent>
+
+#if QT_CONFIG(xcb)
+#include <xcb/xcb.h>
+#endif
 
 namespace brinemark {
 
@@ -77,6 +82,7 @@ void FormWindow::sync()
     form_->describe();
     syncWindow();
     addMissingViews();
+    syncPlainness();
     for (const auto& view : views_)
         view->sync();
     syncStacking();
@@ -111,7 +117,8 @@ void FormWindow::syncWindow()
         QPalette background = palette();
         background.setColor(QPalette::Window, QColor(backColor_.r, backColor_.g, backColor_.b));
         setPalette(background);
-        setAutoFillBackground(true);
+        if (!fresh_ && isVisible())
+            fillFromServer();
     }
     const QRect geometry(toPixels(form.Left), toPixels(form.Top), toPixels(form.Width), toPixels(form.Height));
     if (fresh_ || geometry != geometry_) {
@@ -119,6 +126,48 @@ void FormWindow::syncWindow()
         setFixedSize(geometry.size());
         move(geometry.topLeft());
     }
+}
+
+// A full-screen backdrop would otherwise keep a picture of itself as large as the screen.
+void FormWindow::syncPlainness()
+{
+    const bool plain = views_.empty();
+    if (!fresh_ && plain == plain_)
+        return;
+    plain_ = plain;
+    setAttribute(Qt::WA_NoSystemBackground, plain_);
+    setAttribute(Qt::WA_OpaquePaintEvent, plain_);
+    setAutoFillBackground(!plain_);
+    // Nothing painted, nothing kept: Qt never draws into the window's backing store.
+    setUpdatesEnabled(!plain_);
+    if (plain_ && isVisible())
+        fillFromServer();
+}
+
+// The window's native background: the X server paints it on every expose.
+void FormWindow::fillFromServer()
+{
+#if QT_CONFIG(xcb)
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        return;
+    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
+    if (!connection || !plain_)
+        return;
+    const auto window = static_cast<xcb_window_t>(winId());
+    const std::uint32_t pixel = 0xff000000u | (std::uint32_t{backColor_.r} << 16) |
+                                (std::uint32_t{backColor_.g} << 8) | backColor_.b;
+    xcb_change_window_attributes(connection, window, XCB_CW_BACK_PIXEL, &pixel);
+    xcb_clear_area(connection, 0, window, 0, 0, 0, 0);
+    xcb_flush(connection);
+#endif
+}
+
+void FormWindow::showEvent(QShowEvent* event)
+{
+    // Before the window is mapped; changed window flags give it a new native window.
+    fillFromServer();
+    QWidget::showEvent(event);
 }
 
 void FormWindow::addMissingViews()

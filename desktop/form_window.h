@@ -35,11 +35,14 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void syncWindow();
+    void syncPlainness();
+    void fillFromServer();
     void addMissingViews();
     void syncStacking();
     bool forwardMouse(Control& control, QWidget& view, QEvent* event);
@@ -60,6 +63,7 @@ private:
     QRect geometry_;
     bool borderless_ = false;
     bool takesInput_ = true;
+    bool plain_ = false;  // one colour and no controls: the display server fills it
 };
 
 }  // namespace brinemark

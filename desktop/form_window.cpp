@@ -9,6 +9,9 @@
 #include <QtGui/qguiapplication_platform.h>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QSet>
+#include <QTimer>
 
 #if QT_CONFIG(xcb)
 #include <xcb/xcb.h>
@@ -168,6 +171,40 @@ void FormWindow::showEvent(QShowEvent* event)
     // Before the window is mapped; changed window flags give it a new native window.
     fillFromServer();
     QWidget::showEvent(event);
+}
+
+void FormWindow::paintEvent(QPaintEvent* event)
+{
+    QWidget::paintEvent(event);
+    if (glyphsPrepared_)
+        return;
+    glyphsPrepared_ = true;
+    // Once the first frame is out, while the program waits for the player.
+    QTimer::singleShot(0, this, [this] { prepareGlyphs(); });
+}
+
+// Rasterises, ahead of need, the glyphs the window's captions will show: its labels' fonts with
+// their captions, the digits and the capital letters. Else the first click that shows a new
+// caption ("THROW 1", a turn's banner) waits for them.
+void FormWindow::prepareGlyphs()
+{
+    static const QString common = QStringLiteral("0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ");
+    QImage scratch(160, 160, QImage::Format_ARGB32_Premultiplied);
+    scratch.fill(Qt::transparent);
+    QPainter painter(&scratch);
+    QSet<QString> fontsDone;
+    for (const auto& view : views_) {
+        auto* label = qobject_cast<QLabel*>(&view->widget());
+        if (!label)
+            continue;
+        const QFont& font = label->font();
+        const bool newFont = !fontsDone.contains(font.key());
+        fontsDone.insert(font.key());
+        painter.setFont(font);
+        // One glyph at a time, inside the image: a clipped run of text may skip rasterising.
+        for (const QChar glyph : (newFont ? common : QString()) + label->text())
+            painter.drawText(QPoint(4, 120), QString(glyph));
+    }
 }
 
 void FormWindow::addMissingViews()

@@ -36,6 +36,7 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
@@ -43,6 +44,7 @@ private:
     void syncWindow();
     void syncPlainness();
     void fillFromServer();
+    void prepareGlyphs();
     void addMissingViews();
     void syncStacking();
     bool forwardMouse(Control& control, QWidget& view, QEvent* event);
@@ -64,6 +66,7 @@ private:
     bool borderless_ = false;
     bool takesInput_ = true;
     bool plain_ = false;  // one colour and no controls: the display server fills it
+    bool glyphsPrepared_ = false;
 };
 
 }  // namespace brinemark

@@ -318,6 +318,28 @@ TEST(Session, ShowingCreatesAndRaisesUnloadingTakesTheWindowAway)
     EXPECT_TRUE(session.windowOf(again)->isVisible());
 }
 
+TEST(Session, APlainWindowIsNeverPaintedByQt)
+{
+    VirtualClock clock;
+    ScreenRegistry screens;
+    DesktopSession session(screens);
+    screens.define("board", [&] {
+        auto form = std::make_unique<RecordingForm>(clock);
+        form->label("Label1", 300, 300, 3000, 600);
+        return form;
+    });
+    screens.define("backdrop", [&] { return std::make_unique<RecordingForm>(clock); });
+
+    // One colour, no controls: the display server fills it, so it needs no backing store.
+    FormWindow* backdrop = session.windowOf(screens.show("backdrop"));
+    FormWindow* board = session.windowOf(screens.show("board"));
+    ASSERT_TRUE(backdrop && board);
+    EXPECT_FALSE(backdrop->updatesEnabled());
+    EXPECT_TRUE(backdrop->testAttribute(Qt::WA_NoSystemBackground));
+    EXPECT_TRUE(board->updatesEnabled());
+    EXPECT_TRUE(board->autoFillBackground());
+}
+
 TEST(Clock, TicksEveryIntervalUntilDisarmedAndSettlesOnceForTheTicksOfAFrame)
 {
     int settled = 0;

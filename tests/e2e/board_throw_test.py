@@ -1,7 +1,7 @@
 """The real program under Xvfb, played with real X input and read from the screen's pixels:
 from the title screen's OK and the options screen's "4" to the board, which appears at its size,
-centred over the backdrop, rolls the dice when Throw Dice is clicked, and sets a die aside from
-the keyboard.
+centred over the backdrop, rolls the dice when Throw Dice is clicked (their faces change until
+the reveal settles them from left to right), and sets a die aside from the keyboard.
 
 usage: board_throw_test.py BRINEMARK_PROGRAM BUILD_TREE [SCREENSHOT_FOLDER]"""
 
@@ -20,6 +20,26 @@ THROW_BUTTON = tuple(HUMAN_BOARD["throwButton"])
 THROW_BANNER = tuple(HUMAN_BOARD["throwBanner"])
 DICE = [tuple(box) for box in HUMAN_BOARD["homes"]]
 CREW_SYMBOL = tuple(HUMAN_BOARD["symbols"][3])
+
+
+def watch_the_roll(session, origin, seconds):
+    """What each die shows, view after view of the dice row, for that long (one view at least)."""
+    left, top, _, _ = in_pixels(DICE[0], origin, inset=2)
+    width = in_pixels(DICE[4], origin, inset=2)[0] + in_pixels(DICE[4], origin, inset=2)[2] - left
+    height = in_pixels(DICE[0], origin, inset=2)[3]
+    views, deadline = [], time.monotonic() + seconds
+    while not views or time.monotonic() < deadline:
+        raw = subprocess.run(["import", "-window", "root", "-crop", "%dx%d+%d+%d" % (width, height, left, top),
+                              "-depth", "8", "rgb:-"], env=session.env, capture_output=True, timeout=20,
+                             check=True).stdout
+        check(len(raw) == 3 * width * height, "a view of the dice has %d bytes" % len(raw))
+        rows = [raw[3 * width * y:3 * width * (y + 1)] for y in range(height)]
+        dice = []
+        for die in DICE:
+            x, _, w, _ = in_pixels(die, origin, inset=2)
+            dice.append(b"".join(row[3 * (x - left):3 * (x - left + w)] for row in rows))
+        views.append(tuple(dice))
+    return views
 
 
 def test():
@@ -70,7 +90,16 @@ def test():
                   "die %d shows a face before the first throw" % i)
 
         click(session, centre(THROW_BUTTON, origin))
-        time.sleep(3)
+        faces = watch_the_roll(session, origin, 3.0)
+        rolling = [len(set(die)) for die in zip(*faces)]
+        check(rolling[4] >= 4, "the last die showed only %d faces while the dice rolled" % rolling[4])
+        last_change = [max([n for n in range(1, len(faces)) if faces[n][i] != faces[n - 1][i]], default=0)
+                       for i in range(5)]
+        # The reveal settles the dice from left to right, the last a second after the first.
+        check(last_change[0] < last_change[4], "the first die settled no earlier than the last: %s of %d views"
+              % (last_change, len(faces)))
+        time.sleep(0.3)
+        check(watch_the_roll(session, origin, 0.0)[0] == faces[-1], "the dice still change after the roll")
 
         after = Screenshot(session, SCREEN_W, SCREEN_H)
         if shots:

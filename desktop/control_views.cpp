@@ -2,8 +2,11 @@
 
 #include <cmath>
 
+#include <QFile>
 #include <QImageReader>
 #include <QPainter>
+
+#include "file_reading.h"
 
 namespace brinemark {
 
@@ -255,7 +258,10 @@ void ImageView::paintEvent(QPaintEvent*)
     if (devicePixels != decodedSize_) {
         decodedSize_ = devicePixels;
         // The JPEG decoder halves while it decodes: no full-size copy is ever made.
-        QImageReader reader(QString::fromStdString(picture_.file));
+        QFile file;
+        QImageReader reader;
+        if (openRegularFile(file, picture_.file))
+            reader.setDevice(&file);
         reader.setScaledSize(devicePixels);
         reader.setQuality(100);  // smooth scaling for the rest of the way
         scaled_ = QPixmap::fromImage(reader.read());

@@ -15,6 +15,7 @@
 #include <QStringList>
 #include <QUrl>
 
+#include "file_reading.h"
 #include "paths.h"
 #include "sound_output.h"
 
@@ -28,8 +29,8 @@ QString toQString(const std::filesystem::path& path) { return QString::fromStdSt
 // that play() can answer.
 bool looksLikeWave(const std::filesystem::path& file)
 {
-    QFile wave(toQString(file));
-    if (!wave.open(QIODevice::ReadOnly))
+    QFile wave;
+    if (!openRegularFile(wave, file))
         return false;
     const QByteArray header = wave.read(12);
     return header.size() == 12 && header.startsWith("RIFF") && header.mid(8, 4) == "WAVE";
@@ -37,13 +38,10 @@ bool looksLikeWave(const std::filesystem::path& file)
 
 // The density a JPEG's JFIF header states, in dots per metre as Qt's JPEG reader works it out
 // (0 when it states no unit); nothing when there is no such header. Reading it spares a decode.
-std::optional<int> jfifDotsPerMeter(const QString& path)
+std::optional<int> jfifDotsPerMeter(QIODevice& file)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
     // Start of image, APP0, its length, "JFIF\0", version, unit, horizontal density.
-    const QByteArray head = file.read(16);
+    const QByteArray head = file.peek(16);
     if (head.size() < 16 || !head.startsWith("\xFF\xD8\xFF\xE0") || head.mid(6, 5) != QByteArray("JFIF\0", 5))
         return std::nullopt;
     const int density = (static_cast<unsigned char>(head[14]) << 8) | static_cast<unsigned char>(head[15]);
@@ -119,11 +117,14 @@ std::optional<Picture> QtPictureLoader::load(const std::string& name)
     if (!file)
         return std::nullopt;
     const QString path = toQString(std::filesystem::absolute(*file));
-    QImageReader reader(path);
+    QFile device;
+    if (!openRegularFile(device, *file))
+        return std::nullopt;
+    std::optional<int> dotsPerMeter = jfifDotsPerMeter(device);
+    QImageReader reader(&device);
     const QSize pixels = reader.size();
     if (!reader.canRead() || pixels.isEmpty())
         return std::nullopt;
-    std::optional<int> dotsPerMeter = jfifDotsPerMeter(path);
     if (!dotsPerMeter) {
         // Other formats give their density only with a decoded image; a tiny one carries it.
         reader.setScaledSize(QSize(1, 1));

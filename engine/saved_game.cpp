@@ -6,10 +6,10 @@
 #include <unistd.h>
 
 #include <cctype>
-#include <fstream>
 #include <system_error>
 
 #include "paths.h"
+#include "regular_file.h"
 
 namespace brinemark {
 
@@ -257,14 +257,11 @@ bool readSavedGame(GlobalState& state, const fs::path& workingDirectory)
     const auto file = findFile(workingDirectory, SavedGameFile);
     if (!file)
         return false;
-    std::ifstream in(*file, std::ios::binary);
-    if (!in)
+    const auto contents = readRegularFile(*file, MaxReadBytes);
+    if (!contents)
         return false;
-    std::string contents(MaxReadBytes, '\0');
-    in.read(contents.data(), static_cast<std::streamsize>(contents.size()));
-    contents.resize(static_cast<std::size_t>(in.gcount()));
 
-    const SavedGameParse parse = parseSavedGame(contents);
+    const SavedGameParse parse = parseSavedGame(*contents);
     if (parse.fieldsRead == 10 && !parse.inRange)
         return false;
     // The fields read take their new values even when a later one cannot be read.

@@ -6,6 +6,7 @@
 #include "palette.h"
 #include "paths.h"
 #include "presentation.h"
+#include "regular_file.h"
 #include "screen_names.h"
 #include "screen_registry.h"
 
@@ -251,7 +252,8 @@ ScoringRulesPage::ScoringRulesPage(Platform& platform, GlobalState& state)
 void ScoringRulesPage::openRulesDocument()
 {
     // The desktop's answer is not ours to report: without a document or a handler nothing opens.
-    if (const auto document = findFile(platform.workingDirectory, RulesDocumentFile))
+    const auto document = findFile(platform.workingDirectory, RulesDocumentFile);
+    if (document && isRegularFile(*document))
         platform.desktop.openFile(*document);
     sound("wav\\click1.wav");
 }

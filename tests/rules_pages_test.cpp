@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include <deque>
 #include <fstream>
 #include <set>
@@ -330,28 +332,41 @@ TEST_F(RulesPagesTest, LeavingPageTwoWhileTheDiceRollEndsTheDemonstration)
 
 TEST_F(RulesPagesTest, TheRulesDocumentGoesToTheDesktopHandlerWhenItIsThere)
 {
+    enum class Kind { Document, Pipe, Folder };
     const struct {
         const char* fileOnDisk;  // nullptr: no document
+        Kind kind;
         std::int16_t soundOn;
         std::vector<std::string> sounds;
     } cases[] = {
-        {"Brinemark Rules.doc", 1, {"wav\\click1.wav"}},
-        {"brinemark rules.DOC", 1, {"wav\\click1.wav"}},
-        {"Brinemark Rules.doc", 0, {}},
-        {nullptr, 1, {"wav\\click1.wav"}},
+        {"Brinemark Rules.doc", Kind::Document, 1, {"wav\\click1.wav"}},
+        {"brinemark rules.DOC", Kind::Document, 1, {"wav\\click1.wav"}},
+        {"Brinemark Rules.doc", Kind::Document, 0, {}},
+        {nullptr, Kind::Document, 1, {"wav\\click1.wav"}},
+        // Only a regular file is a document: anything else in its place counts as missing.
+        {"Brinemark Rules.doc", Kind::Pipe, 1, {"wav\\click1.wav"}},
+        {"Brinemark Rules.doc", Kind::Folder, 1, {"wav\\click1.wav"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.fileOnDisk ? c.fileOnDisk : "no document");
+        SCOPED_TRACE(static_cast<int>(c.kind));
         TestPlatform platform;
         platform.state.soundOn = c.soundOn;
-        if (c.fileOnDisk)
-            std::ofstream(platform.directory.path() / c.fileOnDisk) << "{\\rtf1 }";
+        if (c.fileOnDisk) {
+            const auto path = platform.directory.path() / c.fileOnDisk;
+            if (c.kind == Kind::Document)
+                std::ofstream(path) << "{\\rtf1 }";
+            else if (c.kind == Kind::Pipe)
+                ASSERT_EQ(::mkfifo(path.c_str(), 0644), 0);
+            else
+                std::filesystem::create_directory(path);
+        }
         auto& page = static_cast<ScoringRulesPage&>(platform.screens.show(screen::RulesPage3));
         page.click(*page.documentButton);
         platform.screens.collect();
 
         std::vector<std::string> expected;
-        if (c.fileOnDisk)
+        if (c.fileOnDisk && c.kind == Kind::Document)
             expected.push_back((platform.directory.path() / c.fileOnDisk).string());
         EXPECT_EQ(platform.desktop.opened, expected);
         EXPECT_EQ(platform.sound.played, c.sounds);

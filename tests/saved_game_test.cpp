@@ -1,7 +1,10 @@
 #include <signal.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <sys/resource.h>
 
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include <gmock/gmock.h>
@@ -156,6 +159,43 @@ TEST_F(SavedGameTest, AMissingFileOrAHugeOneIsRejected)
     fs::remove(savedFile());
     fs::create_directory(savedFile());
     EXPECT_FALSE(readSavedGame(state, tp.directory.path()));
+}
+
+TEST_F(SavedGameTest, OnlyARegularFileIsReadAndNothingElseHoldsTheReaderUp)
+{
+    const fs::path record = tp.directory.path() / "record";
+    writeBytes(record, ExampleFile);
+    const struct {
+        const char* what;
+        std::function<void(const fs::path&)> make;
+        bool read;
+    } cases[] = {
+        {"a link to a saved game", [&](const fs::path& p) { fs::create_symlink(record, p); }, true},
+        {"a pipe nobody writes into", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); }, false},
+        {"a link to a pipe",
+         [&](const fs::path& p) {
+             ASSERT_EQ(::mkfifo((tp.directory.path() / "pipe").c_str(), 0644), 0);
+             fs::create_symlink(tp.directory.path() / "pipe", p);
+         },
+         false},
+        {"a link to a device", [](const fs::path& p) { fs::create_symlink("/dev/zero", p); }, false},
+        {"a folder", [](const fs::path& p) { fs::create_directory(p); }, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.make(savedFile());
+        GlobalState state;
+        state.playerCount = 7;
+        // A reader that waits on the pipe is ended here rather than hanging the suite.
+        ::signal(SIGALRM, SIG_DFL);
+        ::alarm(10);
+        const bool read = readSavedGame(state, tp.directory.path());
+        ::alarm(0);
+        EXPECT_EQ(read, c.read);
+        EXPECT_EQ(state.playerCount, c.read ? 4 : 7);
+        fs::remove(savedFile());
+        fs::remove(tp.directory.path() / "pipe");
+    }
 }
 
 TEST_F(SavedGameTest, TheReaderTakesLineFeedsSpacesAnyNameCaseAndAnyNumberOnTheLastLine)

@@ -1,9 +1,11 @@
 """The real program under faults of its surroundings: a working directory it cannot write, its
-pictures or sounds missing, a broken picture, no audio server. In each case it shows no window
-of its own beyond the game's, does not end, and still answers a click. A second kind of case
-kills a loop of saves at random moments: the saved game is always one complete record.
+pictures or sounds missing, a broken picture, no audio server, a pipe or a folder where a file
+should be. In each case it shows no window of its own beyond the game's, does not end, and still
+answers a click. A second kind of case kills a loop of saves at random moments: the saved game is
+always one complete record.
 
 usage: faults_test.py read-only-folder|no-images|no-sounds|broken-picture|no-audio-server PROGRAM BUILD_TREE
+       faults_test.py pipe-saved-game|folder-saved-game|pipe-picture|pipe-sound PROGRAM BUILD_TREE
        faults_test.py killed-while-saving SAVE_LOOP"""
 
 import os
@@ -27,6 +29,9 @@ SMALL_SCREEN, BOARD_SIZE = (363, 438), (800, 600)
 GAME_WINDOWS = {(" ", SMALL_SCREEN), (" ", BOARD_SIZE), ("Brinemark", BOARD_SIZE), ("Brinemark", (SCREEN_W, SCREEN_H))}
 
 PREVIOUS_GAME = b"3\r\n1\r\n2\r\n0\r\n10\r\n7\r\n4\r\n0\r\n1\r\n0\r\n"
+
+# A click on a program that is not held up shows its effect well within this.
+ANSWER_SECONDS = 1.0
 
 
 def check_only_game_windows(session, game):
@@ -99,6 +104,72 @@ def working_directory(session, build_tree, leave_out=(), broken=()):
         with open(picture, "wb") as f:  # a JPEG start, then noise: the decoder gives up part-way
             f.write(head + bytes(random.Random(7).randrange(256) for _ in range(4000)))
     return folder
+
+
+def answers_within(what, probe):
+    """Waits at most ANSWER_SECONDS, from now, for probe to hold; its result."""
+    started = time.monotonic()
+    result = wait_for(what + " within %.0f s" % ANSWER_SECONDS, probe, timeout=ANSWER_SECONDS, interval=0.02)
+    print("%s after %.2f s" % (what, time.monotonic() - started))
+    return result
+
+
+def in_place_of(session, build_tree, asset, name, make):
+    """A working directory whose asset folder is a copy with name replaced by make(path)."""
+    folder = working_directory(session, build_tree, leave_out=(asset.lower(),))
+    copy = os.path.join(folder, asset)
+    shutil.copytree(os.path.join(build_tree, asset), copy)
+    path = os.path.join(copy, name)
+    check(os.path.isfile(path), "the build has no " + name)
+    os.remove(path)
+    make(path)
+    return folder
+
+
+def something_in_place(scenario, program, build_tree):
+    """A pipe or a folder where the program reads a file: everything goes on as with the file
+    missing, and every click answers at once."""
+    with Session() as session:
+        session.start_xvfb("%dx%dx24" % (SCREEN_W, SCREEN_H))
+        env = dict(session.env, QT_QPA_PLATFORM="xcb")
+        if scenario == "pipe-picture":
+            folder = in_place_of(session, build_tree, "Images", "opening.jpg", os.mkfifo)
+        elif scenario == "pipe-sound":
+            folder = in_place_of(session, build_tree, "wav", "click1.wav", os.mkfifo)
+        else:
+            folder = working_directory(session, build_tree)
+            saved = os.path.join(folder, "lastgame.inf")
+            (os.mkfifo if scenario == "pipe-saved-game" else os.mkdir)(saved)
+        game, log = start_game(session, program, folder, env)
+        try:
+            # Without its picture the title screen opens at the board's size, as when its set-up fails.
+            sizes = (BOARD_SIZE,) if scenario == "pipe-picture" else (SMALL_SCREEN,)
+            title, origin = wait_for("the title screen", lambda: screen_window(session, " ", sizes))
+            time.sleep(0.5)
+            check_only_game_windows(session, game)
+            click(session, centre(TITLE_RESTART, origin))
+            time.sleep(0.5)
+            check(board_window(session) is None, "Restart Previous Game opened a board")
+            check(screen_window(session, " ", sizes) == (title, origin), "the title screen changed")
+            click(session, centre(TITLE_OK, origin))
+            _, origin = answers_within("the options screen", lambda: screen_window(
+                session, " ", (SMALL_SCREEN, BOARD_SIZE), unlike=(title,)))
+            time.sleep(0.3)
+            click(session, centre(OPTIONS_TWO_PLAYERS, origin))
+            _, origin = answers_within("the board", lambda: board_window(session))
+            time.sleep(0.3)
+            throw_and_see_faces(session, game, origin)
+            click(session, centre(BOARD_EXIT, origin))
+            answers_within("the title screen after Exit", lambda: board_window(session) is None and
+                           screen_window(session, " ", sizes))
+            check_only_game_windows(session, game)
+            if scenario == "folder-saved-game":
+                check(os.path.isdir(os.path.join(folder, "lastgame.inf")), "the folder in the way is gone")
+        except Failure:
+            log.flush()
+            print(open(log.name).read(), file=sys.stderr)
+            raise
+        print("%s: the program went on as without the file, every click answered at once" % scenario)
 
 
 def play_through(scenario, program, build_tree, leave_out=(), broken=(), extra_env=None):
@@ -222,6 +293,8 @@ def test():
         return play_through(scenario, program, build_tree, leave_out=("wav",))
     if scenario == "broken-picture":
         return play_through(scenario, program, build_tree, broken=("logo3.jpg", "opening.jpg", "logo2.jpg"))
+    if scenario in ("pipe-saved-game", "folder-saved-game", "pipe-picture", "pipe-sound"):
+        return something_in_place(scenario, program, build_tree)
     if scenario == "no-audio-server":
         return play_through(scenario, program, build_tree,
                             extra_env={"PULSE_SERVER": "unix:/nonexistent/pulse/native"})

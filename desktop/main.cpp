@@ -2,6 +2,7 @@
 
 #include "all_screens.h"
 #include "game_runtime.h"
+#include "session_end.h"
 
 using namespace brinemark;
 
@@ -19,6 +20,8 @@ int main(int argc, char* argv[])
     GameRuntime::substituteFonts();
 
     GameRuntime game;
+    // Logging out or shutting down keeps the game in play, as the board's Exit would.
+    SessionEndWatcher sessionEnd([&game] { game.screens().endSession(); });
     startProgram(game.platform(), game.state());
     game.session().settle();
     return QApplication::exec();

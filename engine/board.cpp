@@ -337,11 +337,16 @@ void Board::newGame()
     sound("wav\\shipbell.wav");
 }
 
-void Board::saveGame()
+SavedGame Board::positionToSave() const
 {
     SavedGame record = savedGameOf(state);
     std::copy(totals_.begin(), totals_.end(), record.totals.begin());
-    writeSavedGame(record, platform.workingDirectory);
+    return record;
+}
+
+void Board::saveGame()
+{
+    writeSavedGame(positionToSave(), platform.workingDirectory);
 }
 
 void Board::exitBoard()

@@ -6,6 +6,7 @@
 
 #include "palette.h"
 #include "rules.h"
+#include "saved_game.h"
 #include "screen.h"
 
 namespace brinemark {
@@ -52,6 +53,8 @@ public:
     void placeWithKeyboard(int die, const Control& target);
     int pickedDie() const { return pickedDie_; }
     void describe() override;
+    // Saves the game as Exit would; during the wait between turns, the turn about to start.
+    void sessionEnding() override;
 
     // Controls, in drawing order: the logo, the panel behind the symbol column, the turn, round
     // and throw banners, the hint, the turn's result, then the symbols with their names and
@@ -130,6 +133,7 @@ private:
     void drop(int die);
     void bringBackInside(int die);
     bool inDropZone(const Control& die, const Control& target) const;
+    SavedGame positionToSave() const;
     void saveGame();
 
     void pickDie(int die);

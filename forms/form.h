@@ -43,6 +43,8 @@ public:
     virtual bool keyPress(int /*key*/) { return false; }
     // The platform's close control of the window.
     virtual void closeRequested() {}
+    // The desktop session is ending and the program with it: keep what the player would lose.
+    virtual void sessionEnding() {}
     // Brings accessible descriptions up to date; the desktop calls it before showing changes.
     virtual void describe() {}
 

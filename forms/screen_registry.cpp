@@ -72,6 +72,16 @@ void ScreenRegistry::quit()
         listener_->quitRequested();
 }
 
+void ScreenRegistry::endSession()
+{
+    if (quitting_)
+        return;
+    for (const std::string& name : loadedNames())
+        if (Form* form = find(name))
+            form->sessionEnding();
+    quit();
+}
+
 void ScreenRegistry::collect()
 {
     unloaded_.clear();

@@ -39,6 +39,9 @@ public:
     void unloadAll();
     // Ends the program: every screen closes.
     void quit();
+    // Ends the program as the desktop session ends: every screen keeps what the player would
+    // lose, then quit(). Once the program is quitting, nothing more happens.
+    void endSession();
     bool quitting() const { return quitting_; }
 
     // Destroys screens unloaded by an event once that event has run to its end.

@@ -1,0 +1,20 @@
+#include "board.h"
+
+namespace brinemark {
+
+void Board::sessionEnding()
+{
+    if (gameOver)
+        return;
+    SavedGame record = positionToSave();
+    // Exit waits out the announcement of a turn's end; the session cannot. The turn has been
+    // scored and the seat advanced already: what is left of the hand-over is the round.
+    if (nextTurnTimer.enabled() && record.currentPlayer == 0) {
+        ++record.round;
+        if (record.round > 4)
+            return;  // that was the game's last turn: it has ended
+    }
+    writeSavedGame(record, platform.workingDirectory);
+}
+
+}  // namespace brinemark

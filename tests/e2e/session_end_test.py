@@ -1,0 +1,110 @@
+"""The real program under Xvfb as the desktop session ends: SIGTERM, SIGHUP or SIGINT.
+
+  boards  - a game restarted on each board (two, three and four seats, and the computer's) and
+            in play there: each signal writes the game in play, as the board's Exit would, and the
+            program ends with status 0; SIGTERM twice in a row still leaves one whole record.
+  no-game - on the title screen and on the options screen a signal ends the program with
+            status 0 and leaves the saved game as it was.
+
+The saved game the program starts from is written with bare line feeds, which the program reads
+but never writes: a record in the program's own form shows that it was written again.
+
+usage: session_end_test.py boards|no-game BRINEMARK_PROGRAM BUILD_TREE"""
+
+import os
+import signal
+import subprocess
+import sys
+import time
+
+from board_throw_test import THROW_BUTTON
+from e2e_support import OPTIONS_TWO_PLAYERS, TITLE_OK, TITLE_RESTART, Session, check, main  # noqa: F401
+from game_flow_test import Game
+
+
+def record(fields, ending):
+    return b"".join(b"%d%s" % (value, ending) for value in fields)
+
+
+# (what, the saved position: seats, seat, round, computer, four totals, sound, backdrop; signals)
+BOARDS = [
+    ("two seats, SIGTERM", (2, 1, 3, 0, 17, 9, 0, 0, 1, 1), [signal.SIGTERM]),
+    ("three seats, SIGHUP", (3, 2, 2, 0, 4, 11, 7, 0, 1, 0), [signal.SIGHUP]),
+    ("four seats, SIGINT", (4, 2, 3, 0, 14, 9, 0, 21, 1, 1), [signal.SIGINT]),
+    ("the computer's board during its turn, SIGTERM", (2, 1, 2, 1, 20, 3, 0, 0, 1, 1), [signal.SIGTERM]),
+    ("two seats, SIGTERM twice", (2, 0, 4, 0, 30, 28, 0, 0, 1, 1), [signal.SIGTERM, signal.SIGTERM]),
+]
+
+
+def ended_with_zero(game, what):
+    try:
+        game.process.wait(10)
+    except subprocess.TimeoutExpired:
+        check(False, "%s: the program did not end" % what)
+    check(game.process.returncode == 0, "%s: the program ended with status %d" % (what, game.process.returncode))
+
+
+def signal_on_board(program, build_tree, what, position, signals):
+    with Session() as session:
+        game = Game(session, program, build_tree)
+        saved = os.path.join(game.folder, "lastgame.inf")
+        with open(saved, "wb") as file:
+            file.write(record(position, b"\n"))
+        try:
+            game.click(TITLE_RESTART, game.title())
+            origin = game.board()
+            if position[3] == 0:
+                game.click(THROW_BUTTON, origin)  # a turn in progress
+            time.sleep(0.5)
+            for number in signals:
+                os.kill(game.process.pid, number)
+            ended_with_zero(game, what)
+        except Exception:
+            print(game.fail_log(), file=sys.stderr)
+            raise
+        contents = open(saved, "rb").read()
+        check(contents == record(position, b"\r\n"), "%s: saved %r" % (what, contents))
+        check(sorted(os.listdir(game.folder)) == ["Images", "lastgame.inf", "wav"],
+              "%s: files left behind: %s" % (what, os.listdir(game.folder)))
+        print("%s: the game in play was saved, status 0" % what)
+
+
+def signal_without_game(program, build_tree, where, number):
+    with Session() as session:
+        game = Game(session, program, build_tree)
+        saved = os.path.join(game.folder, "lastgame.inf")
+        earlier = record(BOARDS[0][1], b"\n")
+        with open(saved, "wb") as file:
+            file.write(earlier)
+        before = os.stat(saved)
+        try:
+            origin = game.title()
+            if where == "options":
+                game.click(TITLE_OK, origin)
+                game.options()
+            time.sleep(0.5)
+            os.kill(game.process.pid, number)
+            ended_with_zero(game, where)
+        except Exception:
+            print(game.fail_log(), file=sys.stderr)
+            raise
+        after = os.stat(saved)
+        check(open(saved, "rb").read() == earlier and (after.st_ino, after.st_mtime_ns) == (before.st_ino, before.st_mtime_ns),
+              "%s: the saved game was written" % where)
+        print("%s, %s: nothing written, status 0" % (where, signal.Signals(number).name))
+
+
+def test():
+    scenario, program, build_tree = sys.argv[1], os.path.abspath(sys.argv[2]), os.path.abspath(sys.argv[3])
+    if scenario == "boards":
+        for what, position, signals in BOARDS:
+            signal_on_board(program, build_tree, what, position, signals)
+    elif scenario == "no-game":
+        signal_without_game(program, build_tree, "title", signal.SIGTERM)
+        signal_without_game(program, build_tree, "options", signal.SIGHUP)
+    else:
+        check(False, "no scenario " + scenario)
+
+
+if __name__ == "__main__":
+    main(test)

@@ -1,0 +1,101 @@
+"""Many launchers started at once, as a double click on the menu entry does: each round starts
+twenty at the same moment on a fresh data home. Every one of them must start the game in the
+player's game folder, whose links then point into the installation, and nothing under the
+installation prefix may change. The installed program is replaced by a stand-in that notes
+where it was started, so that no display is needed.
+
+usage: launcher_race_test.py CMAKE BUILD_TREE"""
+
+import os
+import shutil
+import subprocess
+import sys
+import threading
+
+from e2e_support import Session, check, main
+
+LAUNCHERS = 20
+ROUNDS = 5
+ASSETS = ("Images", "wav", "Brinemark Rules.doc")
+
+STAND_IN = """#!/bin/sh
+pwd -P > "$HOME/started.$$"
+"""
+
+
+def listing(root):
+    """Every path under root with its kind, size, modification time and link target."""
+    state = {}
+    for folder, folders, files in os.walk(root):
+        for name in folders + files:
+            path = os.path.join(folder, name)
+            info = os.lstat(path)
+            target = os.readlink(path) if os.path.islink(path) else None
+            state[os.path.relpath(path, root)] = (info.st_mode, info.st_size, info.st_mtime_ns, target)
+    return state
+
+
+def race(session, launcher, home):
+    env = dict(session.env, HOME=home)
+    env.pop("XDG_DATA_HOME", None)
+    go = threading.Barrier(LAUNCHERS)
+    results = [None] * LAUNCHERS
+
+    def launch(k):
+        go.wait()
+        results[k] = subprocess.run([launcher], cwd=session.root, env=env, capture_output=True, text=True,
+                                    timeout=60)
+
+    threads = [threading.Thread(target=launch, args=(k,)) for k in range(LAUNCHERS)]
+    for thread in threads:
+        thread.start()
+    for thread in threads:
+        thread.join()
+    return results
+
+
+def test():
+    cmake, build_tree = sys.argv[1], os.path.abspath(sys.argv[2])
+    with Session() as session:
+        prefix = os.path.join(session.root, "install root")
+        result = session.run([cmake, "--install", build_tree, "--prefix", prefix], timeout=120)
+        check(result.returncode == 0, "cmake --install: %s%s" % (result.stdout, result.stderr))
+        program = os.path.join(prefix, "bin", "brinemark")
+        os.remove(program)
+        with open(program, "w") as stand_in:
+            stand_in.write(STAND_IN)
+        os.chmod(program, 0o755)
+        launcher = os.path.join(prefix, "bin", "brinemark-launcher")
+        data = os.path.realpath(os.path.join(prefix, "share", "brinemark"))
+        installed = listing(prefix)
+
+        for round_number in range(ROUNDS):
+            home = session.folder("home %d" % round_number)
+            game_folder = os.path.realpath(home) + "/.local/share/brinemark"
+            results = race(session, launcher, home)
+            failed = [r for r in results if r.returncode != 0]
+            check(not failed, "round %d: %d of %d launchers failed: %s" % (
+                round_number, len(failed), LAUNCHERS, sorted({r.stderr.strip() for r in failed})))
+            started = [name for name in os.listdir(home) if name.startswith("started.")]
+            check(len(started) == LAUNCHERS, "round %d: %d of %d launchers started the game"
+                  % (round_number, len(started), LAUNCHERS))
+            for name in started:
+                with open(os.path.join(home, name)) as note:
+                    folder = note.read().strip()
+                check(folder == game_folder, "round %d: the game was started in %s" % (round_number, folder))
+            check(sorted(os.listdir(game_folder)) == sorted(ASSETS),
+                  "round %d: the game folder holds %s" % (round_number, sorted(os.listdir(game_folder))))
+            for asset in ASSETS:
+                link = os.path.join(game_folder, asset)
+                check(os.path.islink(link) and os.readlink(link) == os.path.join(data, asset),
+                      "round %d: %s is not a link to the installation" % (round_number, asset))
+            after = listing(prefix)
+            check(after == installed, "round %d: the installation changed: %s" % (
+                round_number, sorted(set(after.items()) ^ set(installed.items()))[:5]))
+        print("%d rounds of %d launchers at once: every one started the game, the installation unchanged"
+              % (ROUNDS, LAUNCHERS))
+        shutil.rmtree(prefix, ignore_errors=True)
+
+
+if __name__ == "__main__":
+    main(test)

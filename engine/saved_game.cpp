@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cctype>
+#include <cstdlib>
 #include <system_error>
 
 #include "paths.h"
@@ -169,13 +170,33 @@ bool writeDurably(int fd, const std::string& record)
     return writeAll(fd, record) && ::fsync(fd) == 0;
 }
 
-// The record in an unnamed file of the folder, named only once complete, so that a process
-// killed while writing leaves nothing behind. False, with nothing named, when that cannot be done.
-bool writeUnnamedThenName(const std::string& record, const fs::path& folder, std::string& named)
+bool isRefusal(int error) { return error == EACCES || error == EPERM; }
+
+// The mode a file created now gets: read and write for everyone, less the umask.
+mode_t creationMode()
 {
-    const int fd = ::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0644);
-    if (fd < 0)
+    // The process's umask as the kernel reports it, without changing it under other threads.
+    if (const auto status = readRegularFile("/proc/self/status", 4096)) {
+        const std::size_t at = status->find("\nUmask:");
+        if (at != std::string::npos)
+            return 0666 & ~static_cast<mode_t>(std::strtoul(status->c_str() + at + 7, nullptr, 8));
+    }
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return 0666 & ~mask;
+}
+
+// The record in an unnamed file of the folder, named only once complete, so that a process
+// killed while writing leaves nothing behind. False, with nothing named, when that cannot be done;
+// refused tells whether the folder refused the file.
+bool writeUnnamedThenName(const std::string& record, const fs::path& folder, std::string& named, bool& refused)
+{
+    // The kernel applies the umask to the mode given here.
+    const int fd = ::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+    if (fd < 0) {
+        refused = isRefusal(errno);
         return false;
+    }
     bool done = writeDurably(fd, record);
     if (done) {
         const std::string self = "/proc/self/fd/" + std::to_string(fd);
@@ -183,26 +204,45 @@ bool writeUnnamedThenName(const std::string& record, const fs::path& folder, std
         for (int attempt = 0; attempt < 8 && !done; ++attempt) {
             named = (folder / (".lastgame.inf." + std::to_string(::getpid()) + "-" + std::to_string(attempt))).string();
             done = ::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, named.c_str(), AT_SYMLINK_FOLLOW) == 0;
-            if (!done && errno != EEXIST)
+            if (!done && errno != EEXIST) {
+                refused = isRefusal(errno);
                 break;
+            }
         }
     }
     return ::close(fd) == 0 && done;
 }
 
 // The same through a named temporary file, where the folder has no unnamed files.
-bool writeTemporaryFile(const std::string& record, const fs::path& folder, std::string& named)
+bool writeTemporaryFile(const std::string& record, const fs::path& folder, std::string& named, bool& refused)
 {
     named = (folder / ".lastgame.inf.XXXXXX").string();
     const int fd = ::mkstemp(named.data());
-    if (fd < 0)
+    if (fd < 0) {
+        refused = isRefusal(errno);
         return false;
-    const bool written = writeDurably(fd, record) && ::fchmod(fd, 0644) == 0;
+    }
+    // mkstemp makes its file private whatever the umask; give it the mode any new file gets.
+    const bool written = writeDurably(fd, record) && ::fchmod(fd, creationMode()) == 0;
     if (::close(fd) == 0 && written)
         return true;
     std::error_code error;
     fs::remove(named, error);
     return false;
+}
+
+// Where the folder takes no new file but the saved game itself may be written, the record goes
+// into it in place. A process killed meanwhile leaves a torn record, which the reader rejects.
+// Only a regular file is written: never a pipe or a device, nor a link's target.
+bool rewriteInPlace(const std::string& record, const fs::path& target)
+{
+    const int fd = ::open(target.c_str(), O_WRONLY | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    struct stat info {};
+    const bool done = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && ::ftruncate(fd, 0) == 0 &&
+                      writeDurably(fd, record);
+    return ::close(fd) == 0 && done;
 }
 
 }  // namespace
@@ -213,14 +253,19 @@ bool writeSavedGame(const SavedGame& game, const fs::path& workingDirectory)
     const fs::path folder = target.parent_path();
     const std::string record = formatSavedGame(game);
     std::string temporary;
-    if (!writeUnnamedThenName(record, folder, temporary) && !writeTemporaryFile(record, folder, temporary))
-        return false;
-    std::error_code error;
-    fs::rename(temporary, target, error);
-    if (!error)
-        return true;
-    fs::remove(temporary, error);
-    return false;
+    bool refused = false;
+    if (writeUnnamedThenName(record, folder, temporary, refused) ||
+        (!refused && writeTemporaryFile(record, folder, temporary, refused))) {
+        std::error_code error;
+        fs::rename(temporary, target, error);
+        if (!error)
+            return true;
+        // A sticky folder lets us add files but not replace another's.
+        refused = isRefusal(error.value());
+        fs::remove(temporary, error);
+    }
+    // A full disk or a folder in the way is not a refusal: the saved game there stays as it is.
+    return refused && rewriteInPlace(record, target);
 }
 
 SavedGameParse parseSavedGame(std::string_view contents)

@@ -38,7 +38,9 @@ void restoreSavedGame(GlobalState& state, const SavedGame& game);
 std::string formatSavedGame(const SavedGame& game);
 
 // Writes the file in the working directory through a temporary file renamed over it, so that
-// the saved game there is either the old one or the new one, never a part. False on failure.
+// the saved game there is either the old one or the new one, never a part. Where the folder
+// refuses new files but the saved game itself may be written, it is rewritten in place (a torn
+// record is rejected by the reader). The file gets the mode the umask gives. False on failure.
 bool writeSavedGame(const SavedGame& game, const std::filesystem::path& workingDirectory);
 
 // How far a file's contents could be read.

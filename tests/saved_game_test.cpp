@@ -1,10 +1,19 @@
+#include <fcntl.h>
+#include <linux/filter.h>
+#include <linux/seccomp.h>
+#include <sched.h>
+#include <sys/prctl.h>
+#include <sys/syscall.h>
 #include <signal.h>
+#include <sys/wait.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <sys/resource.h>
 
 #include <fstream>
+#include <cstddef>
 #include <functional>
+#include <iterator>
 #include <sstream>
 
 #include <gmock/gmock.h>
@@ -247,6 +256,122 @@ TEST_F(SavedGameTest, AFailedWriteLeavesThePreviousSavedGameIntactAndNothingBehi
     EXPECT_FALSE(writeSavedGame(game, tp.directory.path() / "no-such-folder"));
     ASSERT_TRUE(writeSavedGame(game, tp.directory.path()));
     EXPECT_EQ(readBytes(savedFile()), formatSavedGame(game));
+}
+
+// Runs what in a child process that has no privilege over files, as a player's program has none:
+// as root, in a user namespace of its own. Its exit status: 0 when what returned true, 1 when
+// false, 77 when no such process can be made here.
+int asUnprivilegedChild(const std::function<bool()>& what)
+{
+    const pid_t child = ::fork();
+    if (child == 0) {
+        if (::geteuid() == 0 && ::unshare(CLONE_NEWUSER) != 0)
+            ::_exit(77);
+        ::_exit(what() ? 0 : 1);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128;
+}
+
+TEST_F(SavedGameTest, AFolderThatTakesNoNewFileStillTakesTheGameIntoAWritableSavedGame)
+{
+    const SavedGame game{3, 2, 4, 0, {12, 30, 7, 0}, 1, 0};
+    const fs::path folder = tp.directory.path() / "shared";
+    const fs::path elsewhere = tp.directory.path() / "elsewhere.inf";
+    const struct {
+        const char* what;
+        std::function<void(const fs::path&)> make;
+        bool written;
+    } cases[] = {
+        {"a saved game the player may write", [](const fs::path& p) { writeBytes(p, ExampleFile); }, true},
+        {"a saved game the player may only read",
+         [](const fs::path& p) {
+             writeBytes(p, ExampleFile);
+             fs::permissions(p, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+         },
+         false},
+        {"a link to a writable file",
+         [&](const fs::path& p) {
+             writeBytes(elsewhere, ExampleFile);
+             fs::create_symlink(elsewhere, p);
+         },
+         false},
+        {"a pipe", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0666), 0); }, false},
+        {"no saved game", [](const fs::path&) {}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(folder);
+        fs::remove(elsewhere);
+        fs::create_directory(folder);
+        const fs::path saved = folder / SavedGameFile;
+        c.make(saved);
+        fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                                    fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
+        // The program's writer, and the reader on what it left, in the unprivileged child.
+        const int status = asUnprivilegedChild([&] {
+            GlobalState state;
+            return writeSavedGame(game, folder) && readSavedGame(state, folder) && state.round == 4 &&
+                   state.savedTotals[1] == 30;
+        });
+        if (status == 77)
+            GTEST_SKIP() << "no user namespace can be made here";
+        EXPECT_EQ(status, c.written ? 0 : 1);
+        if (c.written) {
+            EXPECT_EQ(readBytes(saved), formatSavedGame(game));
+        } else if (fs::is_regular_file(saved)) {
+            EXPECT_EQ(readBytes(saved), ExampleFile);
+        }
+        if (fs::exists(elsewhere)) {
+            EXPECT_EQ(readBytes(elsewhere), ExampleFile);
+        }
+        EXPECT_TRUE(leftovers(folder).empty());
+        fs::permissions(folder, fs::perms::owner_all);
+    }
+    fs::remove_all(folder);
+}
+
+// From here on this process's file systems have no unnamed files, as some do not: openat with
+// O_TMPFILE fails with EOPNOTSUPP.
+bool withoutUnnamedFiles()
+{
+    constexpr unsigned unnamedFile = O_TMPFILE & ~O_DIRECTORY;
+    sock_filter filter[] = {
+        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, SYS_openat, 0, 3),
+        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, args[2])),
+        BPF_JUMP(BPF_JMP | BPF_JSET | BPF_K, unnamedFile, 0, 1),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | EOPNOTSUPP),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+    };
+    sock_fprog program{static_cast<unsigned short>(std::size(filter)), filter};
+    return ::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0 && ::prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) == 0;
+}
+
+TEST_F(SavedGameTest, TheSavedGameGetsTheModeTheUmaskGivesWithOrWithoutUnnamedFiles)
+{
+    const SavedGame game{2, 0, 1, 0, {0, 0, 0, 0}, 1, 1};
+    for (const bool unnamedFiles : {true, false}) {
+        for (const auto& [mask, mode] : {std::pair{022, 0644}, std::pair{077, 0600}, std::pair{002, 0664}}) {
+            SCOPED_TRACE(::testing::Message() << (unnamedFiles ? "unnamed files, umask " : "named temporary file, umask ")
+                                            << std::oct << mask);
+            fs::remove(savedFile());
+            const pid_t child = ::fork();
+            if (child == 0) {
+                ::umask(static_cast<mode_t>(mask));
+                ::_exit((unnamedFiles || withoutUnnamedFiles()) && writeSavedGame(game, tp.directory.path()) ? 0 : 1);
+            }
+            int status = 0;
+            ::waitpid(child, &status, 0);
+            ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+            struct stat info {};
+            ASSERT_EQ(::stat(savedFile().c_str(), &info), 0);
+            EXPECT_EQ(info.st_mode & 07777, static_cast<mode_t>(mode));
+            EXPECT_EQ(readBytes(savedFile()), formatSavedGame(game));
+            EXPECT_TRUE(leftovers(tp.directory.path()).empty());
+        }
+    }
 }
 
 }  // namespace

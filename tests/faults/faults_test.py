@@ -1,11 +1,11 @@
-"""The real program under faults of its surroundings: a working directory it cannot write, its
-pictures or sounds missing, a broken picture, no audio server, a pipe or a folder where a file
-should be. In each case it shows no window of its own beyond the game's, does not end, and still
-answers a click. A second kind of case kills a loop of saves at random moments: the saved game is
-always one complete record.
+"""The real program under faults of its surroundings: a working directory it cannot write (with
+or without a saved game it may write), its pictures or sounds missing, a broken picture, no audio
+server, a pipe or a folder where a file should be. In each case it shows no window of its own
+beyond the game's, does not end, and still answers a click. A second kind of case kills a loop of
+saves at random moments: the saved game is always one complete record.
 
 usage: faults_test.py read-only-folder|no-images|no-sounds|broken-picture|no-audio-server PROGRAM BUILD_TREE
-       faults_test.py pipe-saved-game|folder-saved-game|pipe-picture|pipe-sound PROGRAM BUILD_TREE
+       faults_test.py pipe-saved-game|folder-saved-game|pipe-picture|pipe-sound|shared-folder PROGRAM BUILD_TREE
        faults_test.py killed-while-saving SAVE_LOOP"""
 
 import os
@@ -243,6 +243,56 @@ def read_only_folder(program, build_tree):
         print("read-only folder: Exit silent, the program goes on, the previous saved game untouched")
 
 
+def unprivileged_wrapper(folder):
+    """A folder the program cannot create files in: as root, the program runs in a user
+    namespace of its own, where it has no privilege over the folder; None when that cannot be."""
+    os.chmod(folder, 0o555)
+    if os.geteuid() != 0:
+        return ()
+    probe = subprocess.run(["unshare", "-U", "sh", "-c", '! touch "$0/.probe" 2>/dev/null', folder],
+                           capture_output=True)
+    return ("unshare", "-U") if probe.returncode == 0 else None
+
+
+def shared_folder(program, build_tree):
+    """A game folder that takes no new file, holding a saved game the player may write: Exit
+    writes the game into it."""
+    with Session() as session:
+        session.start_xvfb("%dx%dx24" % (SCREEN_W, SCREEN_H))
+        env = dict(session.env, QT_QPA_PLATFORM="xcb")
+        folder = working_directory(session, build_tree)
+        saved = os.path.join(folder, "lastgame.inf")
+        with open(saved, "wb") as f:
+            f.write(PREVIOUS_GAME)
+        os.chmod(saved, 0o644)
+        wrapper = unprivileged_wrapper(folder)
+        if wrapper is None:
+            os.chmod(folder, 0o755)
+            print("skipped: no user namespace can be made here")
+            return SKIP
+        try:
+            game, log = start_game(session, program, folder, env, wrapper)
+            try:
+                origin = title_to_board(session, game)
+                click(session, centre(BOARD_EXIT, origin))
+                wait_for("the title screen after Exit", lambda: board_window(session) is None and
+                         screen_window(session, " ", (SMALL_SCREEN,)))
+                check_only_game_windows(session, game)
+            except Failure:
+                log.flush()
+                print(open(log.name).read(), file=sys.stderr)
+                raise
+            with open(saved, "rb") as f:
+                contents = f.read()
+            check(contents == b"2\r\n0\r\n1\r\n0\r\n0\r\n0\r\n0\r\n0\r\n1\r\n1\r\n",
+                  "the saved game holds %r" % contents)
+            check(sorted(os.listdir(folder)) == ["Images", "lastgame.inf", "wav"],
+                  "files left behind: %s" % os.listdir(folder))
+        finally:
+            os.chmod(folder, 0o755)
+        print("a folder that takes no new file: Exit wrote the game into the saved game in place")
+
+
 def game_number(k):
     """The record save_loop writes as game k, as the file's bytes."""
     seats = 2 + k % 3
@@ -287,6 +337,8 @@ def test():
     program, build_tree = os.path.abspath(sys.argv[2]), os.path.abspath(sys.argv[3])
     if scenario == "read-only-folder":
         return read_only_folder(program, build_tree)
+    if scenario == "shared-folder":
+        return shared_folder(program, build_tree)
     if scenario == "no-images":
         return play_through(scenario, program, build_tree, leave_out=("images",))
     if scenario == "no-sounds":

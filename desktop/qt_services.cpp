@@ -17,7 +17,9 @@
 
 #include "file_reading.h"
 #include "paths.h"
+#include "regular_file.h"
 #include "sound_output.h"
+#include "wave_file.h"
 
 namespace brinemark {
 
@@ -25,16 +27,8 @@ namespace {
 
 QString toQString(const std::filesystem::path& path) { return QString::fromStdString(path.string()); }
 
-// QSoundEffect reports a broken file only later, from its loader: look at the header now so
-// that play() can answer.
-bool looksLikeWave(const std::filesystem::path& file)
-{
-    QFile wave;
-    if (!openRegularFile(wave, file))
-        return false;
-    const QByteArray header = wave.read(12);
-    return header.size() == 12 && header.startsWith("RIFF") && header.mid(8, 4) == "WAVE";
-}
+// A sound effect is a second or two; anything far larger is not one.
+constexpr std::size_t MaxSoundBytes = 32 << 20;
 
 // The density a JPEG's JFIF header states, in dots per metre as Qt's JPEG reader works it out
 // (0 when it states no unit); nothing when there is no such header. Reading it spares a decode.
@@ -74,12 +68,16 @@ QtSoundPlayer::~QtSoundPlayer() = default;
 bool QtSoundPlayer::play(const std::string& name)
 {
     const auto file = findFile(workingDirectory_, name);
-    if (!file || !looksLikeWave(*file))
+    if (!file)
         return false;
-    SoundOutput* sound = output();
-    if (!sound)
+    const auto bytes = readRegularFile(*file, MaxSoundBytes + 1);
+    if (!bytes || bytes->size() > MaxSoundBytes)
         return false;
-    sound->play(toQString(std::filesystem::absolute(*file)));
+    const auto sound = parseWave(QByteArray::fromStdString(*bytes));
+    SoundOutput* player = sound ? output() : nullptr;
+    if (!player)
+        return false;
+    player->play(*sound);
     return true;
 }
 

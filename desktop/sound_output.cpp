@@ -1,54 +1,175 @@
 #include "sound_output.h"
 
-#include <QObject>
-#include <QPointer>
-#include <QSoundEffect>
-#include <QUrl>
+#include <pulse/pulseaudio.h>
+
+#include <QCoreApplication>
 
 namespace brinemark {
 
 namespace {
 
-// One QSoundEffect plays once and is deleted when it stops: a reused one goes silent after a
-// few plays.
-class EffectSoundOutput final : public QObject, public SoundOutput {
+pa_sample_format_t sampleFormat(WaveSound::Sample sample)
+{
+    switch (sample) {
+    case WaveSound::Sample::Unsigned8: return PA_SAMPLE_U8;
+    case WaveSound::Sample::Signed16: return PA_SAMPLE_S16LE;
+    case WaveSound::Sample::Signed24: return PA_SAMPLE_S24LE;
+    case WaveSound::Sample::Signed32: return PA_SAMPLE_S32LE;
+    case WaveSound::Sample::Float32: return PA_SAMPLE_FLOAT32LE;
+    }
+    return PA_SAMPLE_INVALID;
+}
+
+// Plays through the PulseAudio server (PipeWire answers for it too) on a main loop thread of its
+// own. The connection is made when a sound is asked for and made again after the server went
+// away: nothing runs while no sound is asked for.
+class PulseSoundOutput final : public SoundOutput {
 public:
-    ~EffectSoundOutput() override
+    PulseSoundOutput() : loop_(pa_threaded_mainloop_new())
     {
-        if (playing_)
-            discard(playing_);
+        if (loop_ && pa_threaded_mainloop_start(loop_) != 0) {
+            pa_threaded_mainloop_free(loop_);
+            loop_ = nullptr;
+        }
     }
 
-    void play(const QString& file) override
+    ~PulseSoundOutput() override
     {
-        if (playing_)
-            discard(playing_);
-        auto* effect = new QSoundEffect(this);
-        playing_ = effect;
-        connect(effect, &QSoundEffect::playingChanged, this, [this, effect] {
-            if (!effect->isPlaying())
-                discard(effect);
-        });
-        connect(effect, &QSoundEffect::statusChanged, this, [this, effect] {
-            if (effect->status() == QSoundEffect::Error)
-                discard(effect);
-        });
-        effect->setSource(QUrl::fromLocalFile(file));
-        effect->play();
+        if (!loop_)
+            return;
+        pa_threaded_mainloop_lock(loop_);
+        endStream();
+        dropContext();
+        pa_threaded_mainloop_unlock(loop_);
+        pa_threaded_mainloop_stop(loop_);
+        pa_threaded_mainloop_free(loop_);
+    }
+
+    void play(const WaveSound& sound) override
+    {
+        if (!loop_)
+            return;
+        pa_threaded_mainloop_lock(loop_);
+        endStream();
+        pending_ = sound;
+        hasPending_ = true;
+        // A connection the server has ended is let go here, never from its own callback.
+        if (context_ && !PA_CONTEXT_IS_GOOD(pa_context_get_state(context_)))
+            dropContext();
+        if (!context_)
+            connect();
+        else if (pa_context_get_state(context_) == PA_CONTEXT_READY)
+            startPending();
+        pa_threaded_mainloop_unlock(loop_);
     }
 
 private:
-    void discard(QSoundEffect* effect)
+    // Everything below runs with the main loop locked, or on its thread.
+
+    void connect()
     {
-        if (playing_ == effect)
-            playing_ = nullptr;
-        // It signals from its destructor, and may be calling us now.
-        effect->disconnect(this);
-        effect->stop();
-        effect->deleteLater();
+        const QByteArray name = QCoreApplication::applicationName().toUtf8();
+        context_ = pa_context_new(pa_threaded_mainloop_get_api(loop_), name.isEmpty() ? "Brinemark" : name.constData());
+        if (!context_)
+            return;
+        pa_context_set_state_callback(context_, &PulseSoundOutput::contextChanged, this);
+        // Never start a server of our own: a desktop without one stays silent.
+        if (pa_context_connect(context_, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0)
+            hasPending_ = false;
     }
 
-    QPointer<QSoundEffect> playing_;
+    void dropContext()
+    {
+        if (!context_)
+            return;
+        pa_context_set_state_callback(context_, nullptr, nullptr);
+        pa_context_disconnect(context_);
+        pa_context_unref(context_);
+        context_ = nullptr;
+    }
+
+    static void contextChanged(pa_context* context, void* self)
+    {
+        auto* output = static_cast<PulseSoundOutput*>(self);
+        switch (pa_context_get_state(context)) {
+        case PA_CONTEXT_READY:
+            if (output->hasPending_)
+                output->startPending();
+            break;
+        case PA_CONTEXT_FAILED:
+        case PA_CONTEXT_TERMINATED:
+            // The server is gone or was never there: the sound asked for is lost, and the next
+            // one connects afresh.
+            output->hasPending_ = false;
+            break;
+        default:
+            break;
+        }
+    }
+
+    void startPending()
+    {
+        hasPending_ = false;
+        const WaveSound& sound = pending_;
+        pa_sample_spec spec{sampleFormat(sound.sample), static_cast<std::uint32_t>(sound.sampleRate),
+                            static_cast<std::uint8_t>(sound.channels)};
+        if (!pa_sample_spec_valid(&spec))
+            return;
+        stream_ = pa_stream_new(context_, "sound effect", &spec, nullptr);
+        if (!stream_)
+            return;
+        frames_ = sound.frames;
+        written_ = 0;
+        pa_stream_set_write_callback(stream_, &PulseSoundOutput::writable, this);
+        if (pa_stream_connect_playback(stream_, nullptr, nullptr, PA_STREAM_NOFLAGS, nullptr, nullptr) < 0)
+            endStream();
+    }
+
+    static void writable(pa_stream* stream, std::size_t wanted, void* self)
+    {
+        auto* output = static_cast<PulseSoundOutput*>(self);
+        if (stream != output->stream_)
+            return;
+        const std::size_t left = static_cast<std::size_t>(output->frames_.size()) - output->written_;
+        const std::size_t chunk = std::min(wanted, left);
+        if (chunk > 0) {
+            pa_stream_write(stream, output->frames_.constData() + output->written_, chunk, nullptr, 0, PA_SEEK_RELATIVE);
+            output->written_ += chunk;
+        }
+        if (output->written_ == static_cast<std::size_t>(output->frames_.size())) {
+            // All of it is with the server: play out what is buffered, then let the stream go.
+            pa_stream_set_write_callback(stream, nullptr, nullptr);
+            if (pa_operation* drain = pa_stream_drain(stream, &PulseSoundOutput::drained, self))
+                pa_operation_unref(drain);
+        }
+    }
+
+    static void drained(pa_stream* stream, int, void* self)
+    {
+        auto* output = static_cast<PulseSoundOutput*>(self);
+        if (stream == output->stream_)
+            output->endStream();
+    }
+
+    // Cuts off the sound playing, if any.
+    void endStream()
+    {
+        if (!stream_)
+            return;
+        pa_stream_set_write_callback(stream_, nullptr, nullptr);
+        pa_stream_disconnect(stream_);
+        pa_stream_unref(stream_);
+        stream_ = nullptr;
+        frames_.clear();
+    }
+
+    pa_threaded_mainloop* loop_ = nullptr;
+    pa_context* context_ = nullptr;
+    pa_stream* stream_ = nullptr;
+    WaveSound pending_;
+    bool hasPending_ = false;
+    QByteArray frames_;
+    std::size_t written_ = 0;
 };
 
 }  // namespace
@@ -57,5 +178,5 @@ private:
 
 extern "C" Q_DECL_EXPORT brinemark::SoundOutput* brinemark_create_sound_output()
 {
-    return new brinemark::EffectSoundOutput;
+    return new brinemark::PulseSoundOutput;
 }

@@ -1,15 +1,17 @@
 #pragma once
 
-#include <QString>
+#include "wave_file.h"
 
 namespace brinemark {
 
-// The sound module's player: plays a WAV file in the background, cutting off the one playing.
+// The sound module's player: plays a sound in the background, cutting off the one playing.
 // It lives in a module of its own so that the audio libraries load only with the first sound.
+// A sound requested while no sound server answers is lost, never the sound itself: the next
+// request looks for the server again.
 class SoundOutput {
 public:
     virtual ~SoundOutput() = default;
-    virtual void play(const QString& file) = 0;
+    virtual void play(const WaveSound& sound) = 0;
 };
 
 }  // namespace brinemark

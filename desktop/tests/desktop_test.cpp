@@ -1,6 +1,8 @@
 // The Qt layer under the offscreen platform: what the widgets show for the controls, what input
 // reaches the form, and the platform services.
 
+#include <sys/stat.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -410,9 +412,11 @@ TEST(Sound, NamesThatCannotPlayAreRefused)
     Scratch scratch;
     std::filesystem::create_directory(scratch.path / "wav");
     std::ofstream(scratch.path / "wav" / "text.wav") << "RIFF but not really a wave file";
+    ASSERT_EQ(::mkfifo((scratch.path / "wav" / "pipe.wav").c_str(), 0644), 0);
     QtSoundPlayer player(scratch.path);
     EXPECT_FALSE(player.play("wav\\missing.wav"));
     EXPECT_FALSE(player.play("wav\\text.wav"));
+    EXPECT_FALSE(player.play("wav\\pipe.wav"));
 }
 
 TEST(Random, DrawsLieInTheUnitIntervalAndReseedingChangesThem)

@@ -1,10 +1,13 @@
 """The program's sound player, recorded from a PulseAudio null sink.
 
-usage: sound_test.py sequence|cutoff SOUND_PROBE
+usage: sound_test.py sequence|cutoff|server-returns SOUND_PROBE
 
 sequence: twenty tones requested 0.6 s apart through one player, the first ten the same sound;
           each must be heard in full, at its time, at its own pitch.
 cutoff:   a 2 s tone, then a short one 0.7 s later; the long tone must stop as the short starts.
+server-returns: a sound is heard; the audio server is killed and five sounds are requested while
+          it is away; once it is started again, the next sound requested is heard. The CPU time
+          the player used over 10 s without a server is printed.
 Skips (77) only when no PulseAudio server can be started here."""
 
 import array
@@ -157,9 +160,85 @@ def cutoff(session, probe, folder):
     check(long_times[-1] > short_start - 0.1, "the long tone stopped before the second sound started")
 
 
+def start_recording(session, folder, name):
+    """The sink kept awake and its monitor recorded, once the recording runs; (recorder, path)."""
+    session.start(["pacat", "-d", "test_sink", "--latency-msec=20", "--raw", "--format=s16le",
+                   "--rate=%d" % RATE, "--channels=1", "/dev/zero"])
+    raw_path = os.path.join(folder, name)
+    raw = open(raw_path, "wb")
+    recorder = session.start(["parec", "-d", "test_sink.monitor", "--format=s16le", "--rate=%d" % RATE,
+                              "--channels=1", "--latency-msec=20"], stdout=raw)
+    wait_for("the recording to run", lambda: os.path.getsize(raw_path) > 2 * RATE, timeout=15)
+    time.sleep(0.3)
+    return recorder, raw_path
+
+
+def stop_recording(recorder, raw_path):
+    recorder.send_signal(signal.SIGINT)
+    recorder.wait(5)
+    samples = array.array("h")
+    with open(raw_path, "rb") as raw:
+        data = raw.read()
+    samples.frombytes(data[:len(data) - len(data) % 2])
+    return samples
+
+
+def cpu_seconds(pid):
+    """The CPU time of every thread of the process, to the nanosecond."""
+    total = 0
+    for task in os.listdir("/proc/%d/task" % pid):
+        try:
+            with open("/proc/%d/task/%s/schedstat" % (pid, task)) as stat:
+                total += int(stat.read().split()[0])
+        except FileNotFoundError:
+            pass
+    return total / 1e9
+
+
+def server_returns(session, probe, folder):
+    wav = os.path.join(folder, "wav")
+    before, away, after = (make_tone(session, wav, "tone%d.wav" % pitch, pitch, TONE) for pitch in (440, 660, 880))
+    player = session.start([probe, "-"], cwd=folder, stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True)
+
+    def play(name):
+        player.stdin.write(name + "\n")
+        player.stdin.flush()
+        return player.stdout.readline().split()[0]
+
+    recorder, raw_path = start_recording(session, folder, "before.raw")
+    check(play(before) == "played", "the first sound was refused")
+    time.sleep(TONE + PAD + 0.3)
+    check(bursts(stop_recording(recorder, raw_path)), "the first sound was not heard")
+
+    stop_audio_server(session)
+    wait_for("the audio server to end", lambda: session.run(["pactl", "info"]).returncode != 0)
+    for _ in range(5):
+        play(away)
+        time.sleep(0.4)
+    start = cpu_seconds(player.pid)
+    time.sleep(10)
+    print("CPU time of the player over 10 s without an audio server: %.2f ms"
+          % (1000 * (cpu_seconds(player.pid) - start)))
+
+    check(start_audio_server(session), "the audio server did not start again")
+    recorder, raw_path = start_recording(session, folder, "after.raw")
+    check(play(after) == "played", "the sound after the server came back was refused")
+    time.sleep(TONE + PAD + 0.5)
+    samples = stop_recording(recorder, raw_path)
+    heard = bursts(samples)
+    check(heard, "the first sound after the server came back was not heard (%.1f s recorded)"
+          % (len(samples) / RATE))
+    pitch = strongest(samples, heard[0][0] + 0.05, heard[0][1] - 0.05, {440, 660, 880})
+    check(pitch == 880, "the sound heard after the server came back is at %d Hz, not 880 Hz" % pitch)
+    print("the first sound requested after the server came back was heard, at %d Hz, %.2f s long"
+          % (pitch, heard[0][1] - heard[0][0]))
+    player.stdin.close()
+    player.wait(10)
+
+
 def test():
     scenario, probe = sys.argv[1], os.path.abspath(sys.argv[2])
-    run = {"sequence": sequence, "cutoff": cutoff}[scenario]
+    run = {"sequence": sequence, "cutoff": cutoff, "server-returns": server_returns}[scenario]
     with Session() as session:
         if not start_audio_server(session):
             print("SKIPPED: no PulseAudio server could be started", file=sys.stderr)

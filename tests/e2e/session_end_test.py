@@ -5,11 +5,13 @@
             program ends with status 0; SIGTERM twice in a row still leaves one whole record.
   no-game - on the title screen and on the options screen a signal ends the program with
             status 0 and leaves the saved game as it was.
+  session-manager - a game in play on a board when an X session manager asks the program to
+            save itself for the end of the session: the game is saved, the program ends with 0.
 
 The saved game the program starts from is written with bare line feeds, which the program reads
 but never writes: a record in the program's own form shows that it was written again.
 
-usage: session_end_test.py boards|no-game BRINEMARK_PROGRAM BUILD_TREE"""
+usage: session_end_test.py boards|no-game|session-manager BRINEMARK_PROGRAM BUILD_TREE SESSION_MANAGER_PROBE"""
 
 import os
 import signal
@@ -94,11 +96,42 @@ def signal_without_game(program, build_tree, where, number):
         print("%s, %s: nothing written, status 0" % (where, signal.Signals(number).name))
 
 
+def saved_for_the_session_manager(program, build_tree, manager_probe):
+    position = (3, 1, 3, 0, 12, 20, 8, 0, 1, 1)
+    with Session() as session:
+        manager = session.start([manager_probe], stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True)
+        heard = manager.stdout.readline().split()
+        check(heard[:1] == ["listening"], "the session manager did not start: %r" % heard)
+        session.env["SESSION_MANAGER"] = heard[1]
+        game = Game(session, program, build_tree)
+        saved = os.path.join(game.folder, "lastgame.inf")
+        with open(saved, "wb") as file:
+            file.write(record(position, b"\n"))
+        try:
+            check(manager.stdout.readline().strip() == "registered", "the program did not join the session")
+            game.click(TITLE_RESTART, game.title())
+            game.click(THROW_BUTTON, game.board())
+            time.sleep(0.5)
+            manager.stdin.write("save\n")
+            manager.stdin.flush()
+            ended_with_zero(game, "asked to save")
+        except Exception:
+            print(game.fail_log(), file=sys.stderr)
+            manager.stdin.close()
+            print("session manager:", manager.stdout.read(), file=sys.stderr)
+            raise
+        contents = open(saved, "rb").read()
+        check(contents == record(position, b"\r\n"), "asked to save: saved %r" % contents)
+        print("asked to save by the session manager: the game in play was saved, status 0")
+
+
 def test():
     scenario, program, build_tree = sys.argv[1], os.path.abspath(sys.argv[2]), os.path.abspath(sys.argv[3])
     if scenario == "boards":
         for what, position, signals in BOARDS:
             signal_on_board(program, build_tree, what, position, signals)
+    elif scenario == "session-manager":
+        saved_for_the_session_manager(program, build_tree, os.path.abspath(sys.argv[4]))
     elif scenario == "no-game":
         signal_without_game(program, build_tree, "title", signal.SIGTERM)
         signal_without_game(program, build_tree, "options", signal.SIGHUP)

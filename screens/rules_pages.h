@@ -28,26 +28,26 @@ public:
     Control* picture = nullptr;             // the page's picture
 
 protected:
-    struct Layout {
+    struct Page {
         const char* screenName;
         const char* previousPage;  // nullptr: no "<< Previous Page"
         const char* nextPage;      // nullptr: ">> Next Page" is hidden
         int pageNumberIndex;
         const char* pageNumber;
         const char* picture;
-        float pictureLeft, pictureTop;
+        layout::Box picturePlace;
         const char* pictureDescription;
     };
-    RulesPage(Platform& platform, GlobalState& state, const Layout& layout);
+    RulesPage(Platform& platform, GlobalState& state, const Page& page);
 
     // A yellow text of the page: bold for headings, wrapped regular text for paragraphs.
-    Control& text(int index, std::string caption, float left, float top, float width, float height, bool bold);
+    Control& text(int index, std::string caption, const layout::Box& box, bool bold);
     void addNavigation();
 
 private:
     void navigate(int button);
 
-    Layout layout_;
+    Page page_;
 };
 
 // Page 1: a summary of the rules and how to start a game.

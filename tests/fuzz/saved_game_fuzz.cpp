@@ -1,23 +1,19 @@
 // Every byte string, read as "lastgame.inf", is either a position some game can reach or rejected.
 // The same entry runs under libFuzzer (clang) and as a replay of the corpus (any compiler).
 
-#include <unistd.h>
-
 #include <array>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <string>
 #include <string_view>
-#include <system_error>
 
 #include "saved_game.h"
+#include "scratch_directory.h"
 
 namespace {
 
-namespace fs = std::filesystem;
 using brinemark::GlobalState;
 using brinemark::SavedGame;
 
@@ -58,23 +54,6 @@ GlobalState sentinelState()
     return s;
 }
 
-class ScratchFolder {
-public:
-    ScratchFolder()
-    {
-        std::string pattern = (fs::temp_directory_path() / "brinemark-fuzz-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) == nullptr)
-            fail("no scratch folder");
-        path = pattern;
-    }
-    ~ScratchFolder()
-    {
-        std::error_code error;
-        fs::remove_all(path, error);
-    }
-    fs::path path;
-};
-
 void checkParse(std::string_view contents)
 {
     const brinemark::SavedGameParse parse = brinemark::parseSavedGame(contents);
@@ -92,15 +71,15 @@ void checkParse(std::string_view contents)
 
 void checkRead(std::string_view contents)
 {
-    static ScratchFolder folder;
+    static const brinemark::testing::ScratchDirectory folder("brinemark-fuzz");
     {
-        std::ofstream out(folder.path / brinemark::SavedGameFile, std::ios::binary | std::ios::trunc);
+        std::ofstream out(folder.path() / brinemark::SavedGameFile, std::ios::binary | std::ios::trunc);
         out.write(contents.data(), static_cast<std::streamsize>(contents.size()));
         if (!out)
             fail("cannot write the scratch file");
     }
     GlobalState state = sentinelState();
-    const bool read = brinemark::readSavedGame(state, folder.path);
+    const bool read = brinemark::readSavedGame(state, folder.path());
     require(state.resuming == 5, "the reader touched Resuming");
     if (read) {
         require(inGameRange(savedGameOf(state)), "readSavedGame accepted a record outside the game's ranges");

@@ -12,6 +12,7 @@
 
 #include "global_state.h"
 #include "platform.h"
+#include "scratch_directory.h"
 #include "screen_registry.h"
 #include "virtual_clock.h"
 
@@ -131,17 +132,6 @@ public:
     void quitRequested() override { quit = true; }
     std::vector<Form*> shown;
     bool quit = false;
-};
-
-// A scratch working directory removed at the end of the test.
-class ScratchDirectory {
-public:
-    ScratchDirectory();
-    ~ScratchDirectory();
-    const std::filesystem::path& path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
 };
 
 // The recording services, a virtual clock and every screen of the game.

@@ -4,8 +4,9 @@
 
 namespace brinemark::testing {
 
-TestPlatform::TestPlatform()
-    : platform{clock, screens, sound, pictures, random, display, desktop, directory.path()}
+TestPlatform::TestPlatform(PictureLoader* pictureSource)
+    : platform{clock, screens, sound, pictureSource ? *pictureSource : pictures, random, display, desktop,
+               directory.path()}
 {
     screens.setListener(&windows);
     defineScreens(platform, state);

@@ -134,9 +134,10 @@ public:
     bool quit = false;
 };
 
-// The recording services, a virtual clock and every screen of the game.
+// The recording services, a virtual clock and every screen of the game. The screens find their
+// pictures through pictureSource when one is given, and get the fakes otherwise.
 struct TestPlatform {
-    TestPlatform();
+    explicit TestPlatform(PictureLoader* pictureSource = nullptr);
 
     ScratchDirectory directory;
     VirtualClock clock;

@@ -2,19 +2,30 @@
 
 #include "all_screens.h"
 #include "game_runtime.h"
+#include "program_icon.h"
+#include "program_start.h"
 #include "session_end.h"
 
 using namespace brinemark;
 
 int main(int argc, char* argv[])
 {
+    QCoreApplication::setApplicationName("Brinemark");
+    QCoreApplication::setApplicationVersion(BRINEMARK_VERSION);
+    // Ties the windows to the installed menu entry, whose icon and name the desktop shows.
+    QGuiApplication::setDesktopFileName("org.example.Brinemark");
+    if (const auto answered = answerCommandLine(argc, argv))
+        return *answered;
+
     // A frame of the game changes a few small boxes. Sent over the X connection they cost one
     // write; a shared-memory image costs the X server's completion event and two thread wake-ups
     // a frame.
     if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"))
         qputenv("QT_XCB_NO_MITSHM", "1");
-    QApplication app(argc, argv);
-    app.setApplicationName("Brinemark");
+    ProgramArguments arguments(argc, argv, chosenPlatform(SessionEnvironment::current()));
+    QApplication app(arguments.count(), arguments.values());
+    rejectUnknownOptions();
+    QApplication::setWindowIcon(programIcon());
     // The screens close and open windows as they go; only the program's own Exit ends it.
     app.setQuitOnLastWindowClosed(false);
     GameRuntime::substituteFonts();

@@ -1,0 +1,89 @@
+#include "program_start.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+
+namespace brinemark {
+
+namespace {
+
+std::string variable(const char* name)
+{
+    const char* value = std::getenv(name);
+    return value ? value : "";
+}
+
+void describe(QCommandLineParser& parser)
+{
+    parser.setApplicationDescription(QCoreApplication::translate(
+        "main", "A dice game for one to four players at one computer: find a ship, a captain and a mate, "
+                "then load the cargo."));
+    parser.addHelpOption();
+    parser.addVersionOption();
+}
+
+}  // namespace
+
+SessionEnvironment SessionEnvironment::current()
+{
+    return SessionEnvironment{variable("QT_QPA_PLATFORM"), variable("WAYLAND_DISPLAY"), variable("XDG_SESSION_TYPE"),
+                              variable("DISPLAY")};
+}
+
+std::optional<std::string> chosenPlatform(const SessionEnvironment& environment)
+{
+    if (!environment.qtPlatform.empty())
+        return std::nullopt;
+    const bool wayland = !environment.waylandDisplay.empty() || environment.sessionType == "wayland";
+    // Without an X display there is no XWayland to go to: Qt's own choice is the best left.
+    if (!wayland || environment.x11Display.empty())
+        return std::nullopt;
+    return "xcb";
+}
+
+ProgramArguments::ProgramArguments(int argc, char** argv, const std::optional<std::string>& platform)
+{
+    for (int i = 0; i < argc; ++i) {
+        strings_.emplace_back(argv[i]);
+        if (i == 0 && platform) {
+            strings_.emplace_back("-platform");
+            strings_.push_back(*platform);
+        }
+    }
+    for (std::string& argument : strings_)
+        pointers_.push_back(argument.data());
+    count_ = static_cast<int>(strings_.size());
+    pointers_.push_back(nullptr);  // argv ends with a null pointer
+}
+
+std::optional<int> answerCommandLine(int argc, char** argv)
+{
+    // A core application knows no window system: help and version need no display.
+    QCoreApplication core(argc, argv);
+    QCommandLineParser parser;
+    describe(parser);
+    // Options of the window system are the QApplication's to take, later.
+    parser.parse(QCoreApplication::arguments());
+    if (parser.isSet("help")) {
+        std::fputs(qPrintable(parser.helpText()), stdout);
+        return 0;
+    }
+    if (parser.isSet("version")) {
+        std::printf("%s %s\n", qPrintable(QCoreApplication::applicationName()),
+                    qPrintable(QCoreApplication::applicationVersion()));
+        return 0;
+    }
+    return std::nullopt;
+}
+
+void rejectUnknownOptions()
+{
+    QCommandLineParser parser;
+    describe(parser);
+    parser.process(QCoreApplication::arguments());
+}
+
+}  // namespace brinemark

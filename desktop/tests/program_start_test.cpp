@@ -1,0 +1,55 @@
+// How the program picks its window system and reads its command line, before any window exists.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "program_start.h"
+
+namespace brinemark {
+namespace {
+
+struct PlatformCase {
+    const char* situation;
+    SessionEnvironment environment;
+    std::optional<std::string> expected;
+};
+
+TEST(ProgramStart, AWaylandSessionRunsThroughXWaylandUnlessThePlayerChoseAPlatform)
+{
+    const std::vector<PlatformCase> cases{
+        {"Wayland with XWayland", {"", "wayland-0", "wayland", ":0"}, "xcb"},
+        {"Wayland display alone tells", {"", "wayland-0", "", ":1"}, "xcb"},
+        {"session type alone tells", {"", "", "wayland", ":0"}, "xcb"},
+        {"the player's own choice stands", {"wayland", "wayland-0", "wayland", ":0"}, std::nullopt},
+        {"an X choice stands too", {"offscreen", "wayland-0", "wayland", ":0"}, std::nullopt},
+        {"no XWayland: Qt chooses", {"", "wayland-0", "wayland", ""}, std::nullopt},
+        {"an X session: Qt chooses", {"", "", "x11", ":0"}, std::nullopt},
+        {"no session at all", {"", "", "", ""}, std::nullopt},
+    };
+    for (const PlatformCase& c : cases)
+        EXPECT_EQ(chosenPlatform(c.environment), c.expected) << c.situation;
+}
+
+TEST(ProgramStart, TheChosenPlatformComesRightAfterTheProgramNameAndTheRestStaysInOrder)
+{
+    std::string program = "brinemark", first = "--reverse", second = "x y";
+    std::vector<char*> argv{program.data(), first.data(), second.data(), nullptr};
+
+    ProgramArguments chosen(3, argv.data(), "xcb");
+    ASSERT_EQ(chosen.count(), 5);
+    const std::vector<std::string> expected{"brinemark", "-platform", "xcb", "--reverse", "x y"};
+    for (int i = 0; i < chosen.count(); ++i)
+        EXPECT_EQ(chosen.values()[i], expected[i]);
+    EXPECT_EQ(chosen.values()[5], nullptr) << "the list ends as argv does";
+
+    ProgramArguments unchanged(3, argv.data(), std::nullopt);
+    ASSERT_EQ(unchanged.count(), 3);
+    EXPECT_STREQ(unchanged.values()[2], "x y");
+    EXPECT_EQ(unchanged.values()[3], nullptr);
+}
+
+}  // namespace
+}  // namespace brinemark

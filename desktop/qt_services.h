@@ -4,6 +4,9 @@
 #include <memory>
 #include <random>
 
+#include <QMessageBox>
+#include <QPointer>
+
 #include "platform.h"
 
 namespace brinemark {
@@ -56,10 +59,17 @@ private:
     bool busy_ = false;
 };
 
+// Opens through the desktop's own handler; what it cannot open is said in a message box over
+// the active window.
 class QtDesktopHandler final : public DesktopHandler {
 public:
+    ~QtDesktopHandler() override;
     bool openUrl(const std::string& url) override;
     bool openFile(const std::filesystem::path& file) override;
+    void tellNotOpened(const std::string& message) override;
+
+private:
+    QPointer<QMessageBox> message_;
 };
 
 }  // namespace brinemark

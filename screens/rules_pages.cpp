@@ -252,11 +252,18 @@ ScoringRulesPage::ScoringRulesPage(Platform& platform, GlobalState& state)
 
 void ScoringRulesPage::openRulesDocument()
 {
-    // The desktop's answer is not ours to report: without a document or a handler nothing opens.
-    const auto document = findFile(platform.workingDirectory, RulesDocumentFile);
-    if (document && isRegularFile(*document))
-        platform.desktop.openFile(*document);
+    const auto found = findFile(platform.workingDirectory, RulesDocumentFile);
+    // Only a regular file is a document: anything else in its place counts as missing.
+    const auto document = found && isRegularFile(*found) ? found : std::nullopt;
+    const bool opened = document && platform.desktop.openFile(*document);
     sound("wav\\click1.wav");
+    if (!document)
+        platform.desktop.tellNotOpened(std::string("The rules document \"") + RulesDocumentFile +
+                                       "\" could not be opened: it is missing from " +
+                                       platform.workingDirectory.string() + ".");
+    else if (!opened)
+        platform.desktop.tellNotOpened("The rules document \"" + document->string() +
+                                       "\" could not be opened: no program on this computer opens it.");
 }
 
 void defineRulesPages(Platform& platform, GlobalState& state)

@@ -17,8 +17,10 @@
 namespace brinemark::testing {
 namespace {
 
+using ::testing::AllOf;
 using ::testing::ElementsAre;
 using ::testing::ElementsAreArray;
+using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 using ::testing::UnorderedElementsAreArray;
 
@@ -330,28 +332,35 @@ TEST_F(RulesPagesTest, LeavingPageTwoWhileTheDiceRollEndsTheDemonstration)
     EXPECT_EQ(page2().revealed, 0);
 }
 
-TEST_F(RulesPagesTest, TheRulesDocumentGoesToTheDesktopHandlerWhenItIsThere)
+TEST_F(RulesPagesTest, TheRulesDocumentGoesToTheDesktopHandlerAndWhatCannotBeOpenedIsSaid)
 {
     enum class Kind { Document, Pipe, Folder };
+    enum class Told { Nothing, Missing, NoProgram };
     const struct {
         const char* fileOnDisk;  // nullptr: no document
         Kind kind;
+        bool handlerOpensIt;
         std::int16_t soundOn;
         std::vector<std::string> sounds;
+        Told told;
     } cases[] = {
-        {"Brinemark Rules.doc", Kind::Document, 1, {"wav\\click1.wav"}},
-        {"brinemark rules.DOC", Kind::Document, 1, {"wav\\click1.wav"}},
-        {"Brinemark Rules.doc", Kind::Document, 0, {}},
-        {nullptr, Kind::Document, 1, {"wav\\click1.wav"}},
+        {"Brinemark Rules.doc", Kind::Document, true, 1, {"wav\\click1.wav"}, Told::Nothing},
+        {"brinemark rules.DOC", Kind::Document, true, 1, {"wav\\click1.wav"}, Told::Nothing},
+        {"Brinemark Rules.doc", Kind::Document, true, 0, {}, Told::Nothing},
+        {nullptr, Kind::Document, true, 1, {"wav\\click1.wav"}, Told::Missing},
         // Only a regular file is a document: anything else in its place counts as missing.
-        {"Brinemark Rules.doc", Kind::Pipe, 1, {"wav\\click1.wav"}},
-        {"Brinemark Rules.doc", Kind::Folder, 1, {"wav\\click1.wav"}},
+        {"Brinemark Rules.doc", Kind::Pipe, true, 1, {"wav\\click1.wav"}, Told::Missing},
+        {"Brinemark Rules.doc", Kind::Folder, true, 1, {"wav\\click1.wav"}, Told::Missing},
+        {"Brinemark Rules.doc", Kind::Document, false, 1, {"wav\\click1.wav"}, Told::NoProgram},
+        {"brinemark rules.DOC", Kind::Document, false, 0, {}, Told::NoProgram},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.fileOnDisk ? c.fileOnDisk : "no document");
+        SCOPED_TRACE(std::string(c.fileOnDisk ? c.fileOnDisk : "no document") +
+                     (c.handlerOpensIt ? "" : ", no program for it"));
         SCOPED_TRACE(static_cast<int>(c.kind));
         TestPlatform platform;
         platform.state.soundOn = c.soundOn;
+        platform.desktop.handles = c.handlerOpensIt;
         if (c.fileOnDisk) {
             const auto path = platform.directory.path() / c.fileOnDisk;
             if (c.kind == Kind::Document)
@@ -371,6 +380,18 @@ TEST_F(RulesPagesTest, TheRulesDocumentGoesToTheDesktopHandlerWhenItIsThere)
         EXPECT_EQ(platform.desktop.opened, expected);
         EXPECT_EQ(platform.sound.played, c.sounds);
         EXPECT_TRUE(platform.screens.loaded(screen::RulesPage3));
+        switch (c.told) {
+        case Told::Nothing: EXPECT_THAT(platform.desktop.told, IsEmpty()); break;
+        case Told::Missing:
+            EXPECT_THAT(platform.desktop.told,
+                        ElementsAre(AllOf(HasSubstr("\"Brinemark Rules.doc\""), HasSubstr("missing"),
+                                          HasSubstr(platform.directory.path().string()))));
+            break;
+        case Told::NoProgram:
+            EXPECT_THAT(platform.desktop.told,
+                        ElementsAre(AllOf(HasSubstr("\"" + expected.front() + "\""), HasSubstr("no program"))));
+            break;
+        }
     }
 }
 

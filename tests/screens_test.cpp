@@ -14,7 +14,10 @@
 namespace brinemark::testing {
 namespace {
 
+using ::testing::AllOf;
 using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using ::testing::IsEmpty;
 using ::testing::UnorderedElementsAre;
 
 const std::string ExampleFile = "4\r\n2\r\n3\r\n0\r\n14\r\n9\r\n0\r\n21\r\n1\r\n1\r\n";
@@ -202,6 +205,18 @@ TEST_F(ScreensTest, EveryPartOfTheWebLinkOpensThePublishersSiteSilently)
     EXPECT_TRUE(tp.takeSounds().empty());
     EXPECT_TRUE(tp.screens.loaded(screen::Options));
     EXPECT_EQ(o.texts[OptionsScreen::WebAddress]->Caption, publisherAddressForDisplay());
+    EXPECT_THAT(tp.desktop.told, IsEmpty());
+}
+
+TEST_F(ScreensTest, AWebSiteWithNoBrowserToOpenItIsSaidWithItsAddressAndTheScreenStays)
+{
+    toOptions();
+    OptionsScreen& o = options();
+    tp.desktop.handles = false;
+    click(o, *o.texts[OptionsScreen::WebAddress]);
+    EXPECT_THAT(tp.desktop.told, ElementsAre(AllOf(HasSubstr(publisherUrl()), HasSubstr("could not be opened"))));
+    EXPECT_TRUE(tp.screens.loaded(screen::Options));
+    EXPECT_EQ(tp.topmost(), &o);
 }
 
 TEST_F(ScreensTest, TheOptionsScreensExitAndCloseGoBackToTheTitleAndKeepTheBackdrop)

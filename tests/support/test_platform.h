@@ -114,14 +114,17 @@ public:
     bool openUrl(const std::string& url) override
     {
         opened.push_back(url);
-        return true;
+        return handles;
     }
     bool openFile(const std::filesystem::path& file) override
     {
         opened.push_back(file.string());
-        return true;
+        return handles;
     }
+    void tellNotOpened(const std::string& message) override { told.push_back(message); }
+    bool handles = true;  // false: the desktop has no program for anything
     std::vector<std::string> opened;
+    std::vector<std::string> told;
 };
 
 // Which screens were shown, in order, as the desktop would raise their windows.

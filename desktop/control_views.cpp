@@ -1,10 +1,13 @@
 #include "control_views.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <QFile>
 #include <QImageReader>
 #include <QPainter>
+#include <QStyle>
+#include <QStyleOptionButton>
 
 #include "file_reading.h"
 
@@ -39,12 +42,27 @@ std::string accessibleName(const Control& control)
     return "Blank";
 }
 
+constexpr int FramePen = 2;
+
 // A dotted frame in the text's colour, as the keyboard's focus and a picked die show.
-void drawFocusFrame(QWidget& widget, int inset)
+void drawFocusFrame(QWidget& widget, QRect frame)
 {
     QPainter painter(&widget);
-    painter.setPen(QPen(widget.palette().color(QPalette::WindowText), 2, Qt::DotLine));
-    painter.drawRect(QRectF(widget.rect()).adjusted(inset, inset, -inset, -inset));
+    painter.setPen(QPen(widget.palette().color(QPalette::WindowText), FramePen, Qt::DotLine));
+    // A pen of two pixels centred on the rectangle's edges covers exactly the frame's outer ring.
+    painter.drawRect(QRectF(frame).adjusted(1, 1, -1, -1));
+}
+
+// The frame's outer edge: up to `inset` pixels inside the box, but never over the text, which keeps
+// clear of the frame by a pixel.
+QRect frameClearOf(QRect box, QRect text, int inset)
+{
+    auto fit = [](int gap, int wanted) { return std::clamp(gap - FramePen - 1, 0, wanted); };
+    if (text.isEmpty())
+        return box.adjusted(inset, inset, -inset, -inset);
+    const int x = fit(std::min(text.left() - box.left(), box.right() - text.right()), inset);
+    const int y = fit(std::min(text.top() - box.top(), box.bottom() - text.bottom()), inset);
+    return box.adjusted(x, y, -x, -y);
 }
 
 Qt::Alignment toQtAlignment(Align alignment)
@@ -162,10 +180,11 @@ void LabelView::sync()
         update();
     }
     const bool pressable = static_cast<bool>(label.onClick);
-    if (fresh_ || pressable != pressable_) {
+    if (fresh_ || pressable != pressable_ || label.TabStop != tabStop_) {
         pressable_ = pressable;
+        tabStop_ = label.TabStop;
         // Tab only: a click with the mouse leaves the keyboard's focus where it was.
-        setFocusPolicy(pressable_ ? Qt::TabFocus : Qt::NoFocus);
+        setFocusPolicy(pressable_ && tabStop_ ? Qt::TabFocus : Qt::NoFocus);
     }
     syncCommon();
     fresh_ = false;
@@ -181,9 +200,17 @@ void LabelView::paintEvent(QPaintEvent* event)
     }
     // Inside the border; a focused button wears it closer to the edge, clear of its caption.
     if (highlighted_)
-        drawFocusFrame(*this, 4);
+        drawFocusFrame(*this, rect().adjusted(3, 3, -3, -3));
     else if (hasFocus())
-        drawFocusFrame(*this, 3);
+        drawFocusFrame(*this, frameClearOf(rect(), textArea(), 2));
+}
+
+QRect LabelView::textArea() const
+{
+    if (text().isEmpty())
+        return {};
+    const int flags = static_cast<int>(alignment()) | (wordWrap() ? Qt::TextWordWrap : 0);
+    return fontMetrics().boundingRect(contentsRect(), flags, text());
 }
 
 CheckBoxView::CheckBoxView(Control& control, QWidget* parent) : QCheckBox(parent), ControlView(control)
@@ -195,9 +222,14 @@ CheckBoxView::CheckBoxView(Control& control, QWidget* parent) : QCheckBox(parent
 void CheckBoxView::paintEvent(QPaintEvent* event)
 {
     QCheckBox::paintEvent(event);
-    // The style's own focus mark barely shows on a dark background.
-    if (hasFocus())
-        drawFocusFrame(*this, 1);
+    // The style's own focus mark barely shows on a dark background. Around the caption, clear of
+    // it and of the box.
+    if (hasFocus()) {
+        QStyleOptionButton option;
+        initStyleOption(&option);
+        const QRect caption = style()->subElementRect(QStyle::SE_CheckBoxFocusRect, &option, this);
+        drawFocusFrame(*this, caption.adjusted(-FramePen - 1, -FramePen - 1, FramePen + 1, FramePen + 1) & rect());
+    }
 }
 
 void CheckBoxView::sync()

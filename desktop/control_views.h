@@ -63,12 +63,15 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    QRect textArea() const;  // where the caption is drawn
+
     std::string caption_;
     Align alignment_ = Align::Left;
     bool wordWrap_ = false;
     bool border_ = false;
     bool highlighted_ = false;
     bool pressable_ = false;  // a label with a click handler is a button
+    bool tabStop_ = true;
 };
 
 class CheckBoxView final : public QCheckBox, public ControlView {

@@ -2,6 +2,7 @@
 
 #include "accessible_views.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <QCloseEvent>
@@ -46,6 +47,30 @@ int screenKey(const QKeyEvent& event)
     case Qt::Key_Right: return KeyRight;
     default: return 0;
     }
+}
+
+// Controls whose boxes share a row on the screen (one starts above the other's middle) are read
+// left to right; rows top to bottom.
+std::vector<const Control*> inReadingOrder(std::vector<const Control*> controls)
+{
+    std::stable_sort(controls.begin(), controls.end(), [](const Control* a, const Control* b) { return a->Top < b->Top; });
+    std::vector<std::pair<int, const Control*>> rows;
+    int row = -1;
+    float rowMiddle = 0;
+    for (const Control* control : controls) {
+        if (row < 0 || control->Top >= rowMiddle) {
+            ++row;
+            rowMiddle = control->Top + control->Height / 2;
+        }
+        rows.emplace_back(row, control);
+    }
+    std::stable_sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) {
+        return a.first != b.first ? a.first < b.first : a.second->Left < b.second->Left;
+    });
+    std::vector<const Control*> ordered;
+    for (const auto& [_, control] : rows)
+        ordered.push_back(control);
+    return ordered;
 }
 
 Qt::WindowFlags flagsFor(bool borderless, bool takesInput)
@@ -303,6 +328,34 @@ void FormWindow::checkBoxClicked(Control& control, bool checked)
     control.Checked = checked;
     form_->click(control);
     settle();
+}
+
+std::vector<QWidget*> FormWindow::tabStops() const
+{
+    std::vector<const Control*> candidates;
+    for (const auto& view : views_) {
+        const QWidget& widget = view->widget();
+        if ((widget.focusPolicy() & Qt::TabFocus) && widget.isVisibleTo(this) && widget.isEnabled())
+            candidates.push_back(&view->control());
+    }
+    std::vector<QWidget*> stops;
+    for (const Control* control : inReadingOrder(std::move(candidates)))
+        stops.push_back(&viewFor_.at(control)->widget());
+    return stops;
+}
+
+bool FormWindow::focusNextPrevChild(bool next)
+{
+    const std::vector<QWidget*> stops = tabStops();
+    if (stops.empty())
+        return false;
+    const auto current = std::find(stops.begin(), stops.end(), focusWidget());
+    const auto count = static_cast<std::ptrdiff_t>(stops.size());
+    std::ptrdiff_t index = next ? 0 : count - 1;
+    if (current != stops.end())
+        index = ((current - stops.begin()) + (next ? 1 : count - 1)) % count;
+    stops[static_cast<size_t>(index)]->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
 }
 
 void FormWindow::closeEvent(QCloseEvent* event)

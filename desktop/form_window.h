@@ -38,9 +38,13 @@ protected:
     void showEvent(QShowEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    // Tab and Shift+Tab go through the window's stops in reading order.
+    bool focusNextPrevChild(bool next) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    // The widgets Tab stops on now, top to bottom and left to right.
+    std::vector<QWidget*> tabStops() const;
     void syncWindow();
     void syncPlainness();
     void fillFromServer();

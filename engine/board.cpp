@@ -95,6 +95,7 @@ Board::Board(Platform& platform, GlobalState& state, std::string screenName, con
     }
 
     notice = &textLabel(addLabel("Label2(0)", layout.notice), PublisherNotice, arial(12, true), Yellow, Align::Center);
+    notice->TabStop = false;  // a click on it does nothing
     const Font tahoma{"Tahoma", 15.75f, true};
     newGameButton = &addButton("Label2(4)", "New Game", layout.newGameButton, tahoma, Yellow);
     exitButton = &addButton("Label2(2)", "Exit", layout.exitButton, tahoma, Yellow);

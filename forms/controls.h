@@ -78,6 +78,10 @@ struct Control {
     std::string Description;
     bool Highlighted = false;  // picked with the keyboard: drawn with a focus frame
 
+    // Whether the keyboard's Tab stops on it when it can be pressed: a heading or a notice that
+    // answers a click but is not a button a player looks for takes no stop.
+    bool TabStop = true;
+
     std::function<void()> onClick;
     std::function<void(int button, float x, float y)> onMouseDown;
     std::function<void(int buttons, float x, float y)> onMouseMove;

@@ -55,6 +55,7 @@ OptionsScreen::OptionsScreen(Platform& platform, GlobalState& state)
     heading.font = Font{"Arial", 20.25f, true};
     heading.ForeColor = Orange;
     heading.Alignment = Align::Center;
+    heading.TabStop = false;  // a heading to the keyboard, though a click on it opens the web site
     texts[Heading] = &heading;
 
     for (int i = 0; i < 4; ++i) {

@@ -2,6 +2,7 @@
 // without a mouse would: Tab and Space or Enter, and through the accessibility interfaces that
 // screen readers read.
 
+#include <cstdlib>
 #include <set>
 #include <string>
 #include <vector>
@@ -18,6 +19,7 @@
 #include "desktop_session.h"
 #include "form_window.h"
 #include "options_screen.h"
+#include "publisher.h"
 #include "screen_names.h"
 #include "test_platform.h"
 #include "title_screen.h"
@@ -65,12 +67,13 @@ protected:
     DesktopSession session{tp.screens};
 };
 
-// A button is a label with a click handler; check boxes are pressed too. Hidden ones have no stop.
+// A button is a label with a click handler; check boxes are pressed too. Hidden ones have no stop,
+// nor has a heading that answers a click.
 std::vector<Control*> pressableControls(const Form& form)
 {
     std::vector<Control*> found;
     for (Control* control : form.drawingOrder())
-        if (control->Visible && control->Enabled &&
+        if (control->Visible && control->Enabled && control->TabStop &&
             ((control->kind == ControlKind::Label && control->onClick) || control->kind == ControlKind::CheckBox))
             found.push_back(control);
     return found;
@@ -159,28 +162,104 @@ TEST_F(ScreenAccess, OnABoardSpaceStillThrowsWhileEnterPressesTheFocusedButton)
     EXPECT_TRUE(tp.screens.loaded(screen::Title));
 }
 
-TEST_F(ScreenAccess, TheFocusedButtonWearsAFrameInItsTextColour)
+// The stops of every screen in the order Tab visits them, by what a screen reader says.
+struct ScreenStops {
+    const char* screen;
+    std::vector<QString> stops;
+};
+
+const std::vector<ScreenStops>& everyScreensStops()
 {
-    FormWindow& window = open(screen::Title);
-    Control& ok = tp.screen<TitleScreen>(screen::Title).okButton;
-    const QRect box(qRound(ok.Left / TwipsPerPixel), qRound(ok.Top / TwipsPerPixel), qRound(ok.Width / TwipsPerPixel),
-                    qRound(ok.Height / TwipsPerPixel));
-    const QColor text(ok.ForeColor.r, ok.ForeColor.g, ok.ForeColor.b);
-    // Along the top and bottom edges just inside the border, where the caption never reaches.
-    auto framePixels = [&] {
-        const QImage drawn = window.grab().toImage();
-        int count = 0;
-        for (int x = box.left() + 2; x < box.right() - 2; ++x)
-            for (int y : {box.top() + 3, box.bottom() - 3})
-                count += drawn.pixelColor(x, y) == text;
-        return count;
+    static const std::vector<ScreenStops> all{
+        {screen::Title, {"Restart Previous Game", "OK", "Exit"}},
+        // The heading "Select Number of Players" answers a click but is no stop.
+        {screen::Options,
+         {"The Rules", "Play Sound", "Hide Desktop", "1 player, against the computer", "2 players", "3 players",
+          "4 players", QString::fromStdString(publisherAddressForDisplay()), "Exit", PublisherNotice}},
+        {screen::RulesPage1, {"Exit", ">> Next Page"}},
+        {screen::RulesPage2, {"Exit", "Throw Dice", "<< Previous Page", ">> Next Page"}},
+        {screen::RulesPage3, {"Exit", "Open Rules Document for Printing", "<< Previous Page"}},
+        // The notice along the bottom does nothing.
+        {screen::HumanBoard, {"Throw Dice", "New Game", "Exit"}},
+        {screen::ComputerBoard, {"Throw Dice", "New Game", "Exit"}},
     };
-    const int unfocused = framePixels();
-    while (focusedName() != "OK")
+    return all;
+}
+
+TEST_F(ScreenAccess, TabAndShiftTabVisitWhatCanBePressedInReadingOrderOnEveryScreen)
+{
+    tp.state.playerCount = 2;
+    for (const ScreenStops& screen : everyScreensStops()) {
+        SCOPED_TRACE(screen.screen);
+        FormWindow& window = open(screen.screen);
+        ASSERT_FALSE(screen.stops.empty());
+        std::vector<QString> forward, backward;
+        for (size_t i = 0; i < screen.stops.size(); ++i) {
+            press(Qt::Key_Tab);
+            forward.push_back(focusedName());
+        }
+        EXPECT_EQ(forward, screen.stops);
         press(Qt::Key_Tab);
-    const int focused = framePixels();
-    EXPECT_EQ(unfocused, 0);
-    EXPECT_GT(focused, box.width() / 2) << "a dotted frame covers about half of each edge";
+        EXPECT_EQ(focusedName(), screen.stops.front()) << "Tab goes round";
+        for (size_t i = 0; i < screen.stops.size(); ++i) {
+            press(Qt::Key_Backtab);
+            backward.insert(backward.begin(), focusedName());
+        }
+        EXPECT_EQ(backward, screen.stops) << "Shift+Tab goes the other way";
+        EXPECT_TRUE(window.isVisible());
+        tp.screens.unload(screen.screen);
+        session.settle();
+    }
+}
+
+// The box of the pixels drawn in about the text's colour, leaving out the outer ring (a border).
+QRect textBounds(const QImage& image, QColor text)
+{
+    QRect ink;
+    for (int y = 1; y < image.height() - 1; ++y)
+        for (int x = 1; x < image.width() - 1; ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (std::abs(c.red() - text.red()) + std::abs(c.green() - text.green()) + std::abs(c.blue() - text.blue()) <
+                160)
+                ink |= QRect(x, y, 1, 1);
+        }
+    return ink;
+}
+
+TEST_F(ScreenAccess, TheFocusFrameShowsAroundEveryStopAndNeverCrossesItsText)
+{
+    tp.state.playerCount = 2;
+    for (const ScreenStops& screen : everyScreensStops()) {
+        SCOPED_TRACE(screen.screen);
+        open(screen.screen);
+        for (const QString& stop : screen.stops) {
+            SCOPED_TRACE(stop.toStdString());
+            while (focusedName() != stop)
+                press(Qt::Key_Tab);
+            QWidget& widget = *QApplication::focusWidget();
+            const QImage focused = widget.grab().toImage();
+            press(Qt::Key_Tab);
+            const QImage unfocused = widget.grab().toImage();
+            ASSERT_EQ(focused.size(), unfocused.size());
+            // The frame is drawn in the text's colour; the style may shade a focused check box too.
+            const QRgb frameColour = widget.palette().color(QPalette::WindowText).rgb();
+            const QRect text = textBounds(unfocused, frameColour);
+            ASSERT_FALSE(text.isEmpty()) << "no text drawn";
+            int frame = 0, crossing = 0;
+            for (int y = 0; y < focused.height(); ++y)
+                for (int x = 0; x < focused.width(); ++x)
+                    if (focused.pixel(x, y) == frameColour && unfocused.pixel(x, y) != frameColour) {
+                        ++frame;
+                        crossing += text.contains(x, y);
+                    }
+            EXPECT_GT(frame, widget.width() + widget.height()) << "a dotted frame covers about half its ring";
+            EXPECT_EQ(crossing, 0) << "frame pixels inside the text's box " << text.x() << "," << text.y() << " "
+                                   << text.width() << "x" << text.height() << " of " << widget.width() << "x"
+                                   << widget.height();
+        }
+        tp.screens.unload(screen.screen);
+        session.settle();
+    }
 }
 
 TEST_F(ScreenAccess, EveryControlAPlayerCanReachHasAReadableName)

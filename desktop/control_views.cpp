@@ -17,14 +17,6 @@ namespace {
 
 QColor toQColor(Rgb colour) { return QColor(colour.r, colour.g, colour.b); }
 
-int toPixels(float twips) { return static_cast<int>(std::lround(twips / TwipsPerPixel)); }
-
-// Edges are rounded, not sizes, so that neighbouring controls meet without gaps.
-QRect toPixels(const Control& control)
-{
-    const int left = toPixels(control.Left), top = toPixels(control.Top);
-    return QRect(left, top, toPixels(control.Left + control.Width) - left, toPixels(control.Top + control.Height) - top);
-}
 
 // A screen reader reads this; a control's own name ("Label4(2)") means nothing to a player.
 std::string accessibleName(const Control& control)
@@ -89,10 +81,20 @@ std::unique_ptr<ControlView> ControlView::create(Control& control, QWidget* pare
     return nullptr;
 }
 
+int ControlView::toPixels(float twips) const
+{
+    return static_cast<int>(std::lround(twips / TwipsPerPixel * zoom_));
+}
+
+int ControlView::strokeWidth() const { return std::max(1, static_cast<int>(std::lround(zoom_))); }
+
 void ControlView::syncCommon()
 {
     QWidget& view = widget();
-    const QRect geometry = toPixels(control_);
+    // Edges are rounded, not sizes, so that neighbouring controls meet without gaps.
+    const int left = toPixels(control_.Left), top = toPixels(control_.Top);
+    const QRect geometry(left, top, toPixels(control_.Left + control_.Width) - left,
+                         toPixels(control_.Top + control_.Height) - top);
     if (fresh_ || geometry != geometry_) {
         geometry_ = geometry;
         view.setGeometry(geometry);
@@ -134,12 +136,13 @@ void ControlView::syncColours()
 
 void ControlView::syncFont()
 {
-    if (!fresh_ && control_.font == font_)
+    if (!fresh_ && control_.font == font_ && zoom_ == fontZoom_)
         return;
     font_ = control_.font;
+    fontZoom_ = zoom_;
     QFont font(QString::fromStdString(font_.family));
     // Sized in pixels from twips (a point is 20 twips), so a desktop at another dpi keeps the layout.
-    font.setPixelSize(std::max(1, static_cast<int>(std::lround(font_.points * 20.0f / TwipsPerPixel))));
+    font.setPixelSize(std::max(1, toPixels(font_.points * 20.0f)));
     font.setBold(font_.bold);
     // The layout's boxes fit hinted glyph widths; unhinted text overruns some captions by a pixel.
     font.setHintingPreference(QFont::PreferFullHinting);
@@ -169,10 +172,10 @@ void LabelView::sync()
         wordWrap_ = label.WordWrap;
         setWordWrap(wordWrap_);
     }
-    if (fresh_ || label.Border != border_) {
+    if (fresh_ || label.Border != border_ || borderWidth_ != (border_ ? strokeWidth() : 0)) {
         border_ = label.Border;
-        const int inset = border_ ? 1 : 0;
-        setContentsMargins(inset, inset, inset, inset);
+        borderWidth_ = border_ ? strokeWidth() : 0;
+        setContentsMargins(borderWidth_, borderWidth_, borderWidth_, borderWidth_);
         update();
     }
     if (fresh_ || label.Highlighted != highlighted_) {
@@ -195,12 +198,14 @@ void LabelView::paintEvent(QPaintEvent* event)
     QLabel::paintEvent(event);
     if (border_) {
         QPainter painter(this);
-        painter.setPen(QPen(Qt::black, 1));
-        painter.drawRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));
+        painter.setPen(QPen(Qt::black, borderWidth_));
+        const qreal half = borderWidth_ / 2.0;
+        painter.drawRect(QRectF(rect()).adjusted(half, half, -half, -half));
     }
     // Inside the border; a focused button wears it closer to the edge, clear of its caption.
+    const int highlightInset = 2 + borderWidth_;
     if (highlighted_)
-        drawFocusFrame(*this, rect().adjusted(3, 3, -3, -3));
+        drawFocusFrame(*this, rect().adjusted(highlightInset, highlightInset, -highlightInset, -highlightInset));
     else if (hasFocus())
         drawFocusFrame(*this, frameClearOf(rect(), textArea(), 2));
 }
@@ -326,8 +331,10 @@ void ShapeView::paintEvent(QPaintEvent*)
     QPainter painter(this);
     if (opaque_)
         painter.fillRect(rect(), toQColor(fill_));
-    painter.setPen(QPen(toQColor(outline_), 1));
-    painter.drawRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));
+    const int width = strokeWidth();
+    const qreal half = width / 2.0;
+    painter.setPen(QPen(toQColor(outline_), width));
+    painter.drawRect(QRectF(rect()).adjusted(half, half, -half, -half));
 }
 
 }  // namespace brinemark

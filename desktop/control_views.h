@@ -28,6 +28,9 @@ public:
     virtual void sync() = 0;
     // Whether Tab stops on it and Space, Enter or an assistive tool can press it, as last synced.
     virtual bool pressable() const { return false; }
+    // Logical pixels per layout pixel (15 twips); the next sync() lays the widget out anew.
+    void setZoom(double zoom) { zoom_ = zoom; }
+    double zoom() const { return zoom_; }
 
     // Creates the widget for the control's kind as a child of parent.
     static std::unique_ptr<ControlView> create(Control& control, QWidget* parent);
@@ -39,10 +42,16 @@ protected:
     void syncColours();
     void syncFont();
 
+    // Twips as logical pixels at the zoom; lines one pixel wide at 1x grow with it.
+    int toPixels(float twips) const;
+    int strokeWidth() const;
+
     bool fresh_ = true;  // nothing applied yet; the view's sync() clears it at its end
 
 private:
     Control& control_;
+    double zoom_ = 1.0;
+    double fontZoom_ = 0;
     QRect geometry_;
     bool visible_ = false;
     bool enabled_ = false;
@@ -69,6 +78,7 @@ private:
     Align alignment_ = Align::Left;
     bool wordWrap_ = false;
     bool border_ = false;
+    int borderWidth_ = 0;
     bool highlighted_ = false;
     bool pressable_ = false;  // a label with a click handler is a button
     bool tabStop_ = true;

@@ -1,9 +1,36 @@
 #include "desktop_session.h"
 
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include <QApplication>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QMetaObject>
+#include <QScreen>
 
 namespace brinemark {
+
+namespace {
+
+constexpr std::array<double, 9> ZoomSteps{0.5, 0.75, 1.0, 1.25, 1.5, 1.75, 2.0, 2.5, 3.0};
+constexpr float LargestScreenWidthTwips = 12000, LargestScreenHeightTwips = 9000;
+
+}  // namespace
+
+std::optional<double> zoomStep(double zoom, int step)
+{
+    constexpr double slack = 1e-6;
+    if (step == 0)
+        return 1.0;
+    if (step > 0) {
+        const auto above = std::find_if(ZoomSteps.begin(), ZoomSteps.end(), [&](double z) { return z > zoom + slack; });
+        return above == ZoomSteps.end() ? std::nullopt : std::optional<double>(*above);
+    }
+    const auto below = std::find_if(ZoomSteps.rbegin(), ZoomSteps.rend(), [&](double z) { return z < zoom - slack; });
+    return below == ZoomSteps.rend() ? std::nullopt : std::optional<double>(*below);
+}
 
 DesktopSession::DesktopSession(ScreenRegistry& screens) : screens_(screens)
 {
@@ -20,9 +47,11 @@ DesktopSession::~DesktopSession()
 void DesktopSession::formShown(Form& form)
 {
     FormWindow*& window = windows_[&form];
-    if (!window)
+    if (!window) {
         window = new FormWindow(form, [this] { settle(); });
-    else
+        window->setZoomRequests([this](int step) { stepZoom(step); }, [this](double zoom) { resizedTo(zoom); });
+        window->setZoom(zoom_);
+    } else
         window->sync();
     window->show();
     if (window->takesInput()) {
@@ -61,6 +90,56 @@ FormWindow* DesktopSession::windowOf(const Form& form) const
 {
     auto it = windows_.find(&form);
     return it == windows_.end() ? nullptr : it->second;
+}
+
+double DesktopSession::largestFittingZoom() const
+{
+    const QScreen* display = QGuiApplication::primaryScreen();
+    if (!display)
+        return 1.0;
+    const QRect available = display->availableGeometry();
+    return std::min(available.width() * TwipsPerPixel / LargestScreenWidthTwips,
+                    available.height() * TwipsPerPixel / LargestScreenHeightTwips);
+}
+
+bool DesktopSession::setZoom(double zoom)
+{
+    if (!std::isfinite(zoom) || zoom < MinimumZoom || zoom > MaximumZoom || zoom > largestFittingZoom())
+        return false;
+    applyZoom(zoom);
+    return true;
+}
+
+void DesktopSession::stepZoom(int step)
+{
+    const std::optional<double> next = zoomStep(zoom_, step);
+    // The layout's own size is always allowed back; a larger one must fit.
+    if (!next || (*next > 1.0 && *next > largestFittingZoom())) {
+        QApplication::beep();
+        return;
+    }
+    applyZoom(*next);
+}
+
+void DesktopSession::resizedTo(double zoom)
+{
+    // A frame dragged to within a pixel or so of a step takes the step.
+    const auto nearest = std::min_element(ZoomSteps.begin(), ZoomSteps.end(),
+                                          [&](double a, double b) { return std::abs(a - zoom) < std::abs(b - zoom); });
+    if (std::abs(*nearest - zoom) < 0.01)
+        zoom = *nearest;
+    applyZoom(std::clamp(std::min(zoom, std::max(1.0, largestFittingZoom())), MinimumZoom, MaximumZoom));
+}
+
+void DesktopSession::applyZoom(double zoom)
+{
+    const bool changed = zoom != zoom_;
+    zoom_ = zoom;
+    // Every window, the one the player resized too: it takes its exact shape again.
+    for (auto& [form, window] : windows_)
+        window->setZoom(zoom_);
+    if (changed && zoomChanged_)
+        zoomChanged_(zoom_);
 }
 
 void DesktopSession::keepBackdropsBehind()

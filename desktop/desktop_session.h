@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <map>
+#include <optional>
 
 #include "form_window.h"
 #include "screen_registry.h"
@@ -25,11 +27,30 @@ public:
 
     FormWindow* windowOf(const Form& form) const;
 
+    // One zoom for every window that takes input; 1 is the layout's own size.
+    double zoom() const { return zoom_; }
+    // Shows every window at the zoom, within the steps' range; a zoom at which the largest screen
+    // would not fit the display is refused (false).
+    bool setZoom(double zoom);
+    // The largest zoom at which the largest screen (the standard 12000 by 9000 twips) fits the
+    // display's free area.
+    double largestFittingZoom() const;
+    // Told of every new zoom, to remember it.
+    void setZoomChanged(std::function<void(double)> changed) { zoomChanged_ = std::move(changed); }
+
 private:
     void keepBackdropsBehind();
+    void stepZoom(int step);
+    void resizedTo(double zoom);
+    void applyZoom(double zoom);
 
     ScreenRegistry& screens_;
     std::map<const Form*, FormWindow*> windows_;
+    double zoom_ = 1.0;
+    std::function<void(double)> zoomChanged_;
 };
+
+// The zoom one step up (+1) or down (-1) from zoom, or 1 for step 0; nothing beyond the ends.
+std::optional<double> zoomStep(double zoom, int step);
 
 }  // namespace brinemark

@@ -11,6 +11,8 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QResizeEvent>
+#include <QScreen>
 #include <QSet>
 #include <QTimer>
 
@@ -23,6 +25,9 @@ namespace brinemark {
 namespace {
 
 int toPixels(float twips) { return static_cast<int>(std::lround(twips / TwipsPerPixel)); }
+
+// The zoom a player drags a window's frame to settles this long after the last change.
+constexpr int ResizeSettleMs = 400;
 
 int buttonBits(Qt::MouseButtons buttons)
 {
@@ -94,6 +99,9 @@ FormWindow::FormWindow(Form& form, std::function<void()> afterInput)
     setFocusPolicy(Qt::ClickFocus);
     setFocus(Qt::OtherFocusReason);
     installAccessibleViews();
+    resizeSettle_.setSingleShot(true);
+    resizeSettle_.setInterval(ResizeSettleMs);
+    connect(&resizeSettle_, &QTimer::timeout, this, &FormWindow::resizeSettled);
     sync();
 }
 
@@ -120,6 +128,55 @@ void FormWindow::sync()
 void FormWindow::detach()
 {
     form_ = nullptr;
+    resizeSettle_.stop();
+    resizedByPlayer_ = false;
+}
+
+QSize FormWindow::sizeAt(double zoom) const
+{
+    if (!form_)
+        return size();
+    auto pixels = [zoom](float twips) { return static_cast<int>(std::lround(twips / TwipsPerPixel * zoom)); };
+    return QSize(pixels(form_->Width), pixels(form_->Height));
+}
+
+void FormWindow::setZoom(double zoom)
+{
+    if (!form_ || !form_->TakesInput)
+        zoom = 1.0;
+    if (zoom == zoom_)
+        return;
+    zoom_ = zoom;
+    for (const auto& view : views_)
+        view->setZoom(zoom_);
+    sync();
+}
+
+void FormWindow::setZoomRequests(std::function<void(int)> stepped, std::function<void(double)> resized)
+{
+    zoomStepped_ = std::move(stepped);
+    zoomResized_ = std::move(resized);
+}
+
+// At its own size the window stands where the layout puts it; zoomed, it keeps the same centre,
+// inside the screen.
+QRect FormWindow::placement() const
+{
+    const Form& form = *form_;
+    const QSize size = sizeAt(zoom_);
+    if (zoom_ == 1.0)
+        return QRect(QPoint(toPixels(form.Left), toPixels(form.Top)), size);
+    QRect placed(QPoint(toPixels(form.Left + form.Width / 2) - size.width() / 2,
+                        toPixels(form.Top + form.Height / 2) - size.height() / 2),
+                 size);
+    if (const QScreen* display = screen()) {
+        const QRect available = display->availableGeometry();
+        placed.moveRight(std::min(placed.right(), available.right()));
+        placed.moveBottom(std::min(placed.bottom(), available.bottom()));
+        placed.moveLeft(std::max(placed.left(), available.left()));
+        placed.moveTop(std::max(placed.top(), available.top()));
+    }
+    return placed;
 }
 
 void FormWindow::syncWindow()
@@ -148,10 +205,19 @@ void FormWindow::syncWindow()
         if (!fresh_ && isVisible())
             fillFromServer();
     }
-    const QRect geometry(toPixels(form.Left), toPixels(form.Top), toPixels(form.Width), toPixels(form.Height));
-    if (fresh_ || geometry != geometry_) {
+    const QRect geometry = placement();
+    if (resizedByPlayer_) {
+        geometry_ = geometry;  // the player places the window
+    } else if (fresh_ || geometry != geometry_) {
         geometry_ = geometry;
-        setFixedSize(geometry.size());
+        if (takesInput_) {
+            // Any size, though the shape is kept: see resizeEvent().
+            setMinimumSize(sizeAt(MinimumZoom));
+            setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+            resize(geometry.size());
+        } else {
+            setFixedSize(geometry.size());
+        }
         move(geometry.topLeft());
     }
 }
@@ -241,6 +307,7 @@ void FormWindow::addMissingViews()
         if (viewFor_.contains(control))
             continue;
         std::unique_ptr<ControlView> view = ControlView::create(*control, this);
+        view->setZoom(zoom_);
         QWidget& widget = view->widget();
         widget.installEventFilter(this);
         // Toggled, not clicked: assistive tools toggle a check box without clicking it.
@@ -266,6 +333,8 @@ bool FormWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::KeyPress) {
         const auto& key = *static_cast<QKeyEvent*>(event);
+        if (viewOf_.contains(watched) && zoomKey(key))
+            return true;
         if (!viewOf_.contains(watched) || screenKey(key) == 0)
             return false;  // Tab moves the focus as usual
         // Taken here whether used or not: passed on, it would reach the screen a second time.
@@ -294,8 +363,9 @@ bool FormWindow::forwardMouse(Control& control, QWidget& view, QEvent* event)
 {
     const auto* mouse = static_cast<QMouseEvent*>(event);
     const QPointF position = mouse->position();
-    const float x = static_cast<float>(position.x() * TwipsPerPixel);
-    const float y = static_cast<float>(position.y() * TwipsPerPixel);
+    // The form works in twips at the layout's own size, whatever the zoom.
+    const float x = static_cast<float>(position.x() * TwipsPerPixel / zoom_);
+    const float y = static_cast<float>(position.y() * TwipsPerPixel / zoom_);
     const int button = buttonBits(mouse->button());
     Form& form = *form_;
     switch (event->type()) {
@@ -370,8 +440,48 @@ void FormWindow::closeEvent(QCloseEvent* event)
 
 void FormWindow::keyPressEvent(QKeyEvent* event)
 {
-    if (!keyPressed(*event))
+    if (!zoomKey(*event) && !keyPressed(*event))
         QWidget::keyPressEvent(event);
+}
+
+// Ctrl with Plus (or the Equals key it shares on many keyboards), Minus or 0.
+bool FormWindow::zoomKey(const QKeyEvent& event)
+{
+    if (!zoomStepped_ || !form_ || !takesInput_ ||
+        (event.modifiers() & ~Qt::KeypadModifier & ~Qt::ShiftModifier) != Qt::ControlModifier)
+        return false;
+    switch (event.key()) {
+    case Qt::Key_Plus:
+    case Qt::Key_Equal: zoomStepped_(1); return true;
+    case Qt::Key_Minus: zoomStepped_(-1); return true;
+    case Qt::Key_0: zoomStepped_(0); return true;
+    default: return false;
+    }
+}
+
+// The player drags the frame: the contents follow at once at the largest zoom the new size
+// holds, while the window manager keeps the window where the drag has it; once the drag stops
+// the window takes the shape of its contents.
+void FormWindow::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    const QSize base = sizeAt(1.0);
+    if (!form_ || !takesInput_ || !zoomResized_ || base.isEmpty())
+        return;
+    const QSize expected = sizeAt(zoom_);
+    // Sizes round to whole pixels; a pixel either way is the window's own size.
+    if (std::abs(width() - expected.width()) <= 1 && std::abs(height() - expected.height()) <= 1)
+        return;
+    resizedByPlayer_ = true;
+    zoomResized_(std::min(static_cast<double>(width()) / base.width(), static_cast<double>(height()) / base.height()));
+    resizeSettle_.start();
+}
+
+void FormWindow::resizeSettled()
+{
+    resizedByPlayer_ = false;
+    if (form_ && size() != sizeAt(zoom_))
+        resize(sizeAt(zoom_));
 }
 
 // The screen sees every key first, so Space still throws on a board; a Space or Enter it leaves

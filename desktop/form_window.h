@@ -6,12 +6,17 @@
 #include <unordered_map>
 #include <vector>
 
+#include <QTimer>
 #include <QWidget>
 
 #include "control_views.h"
 #include "form.h"
 
 namespace brinemark {
+
+// The smallest and largest zoom a window is shown at.
+inline constexpr double MinimumZoom = 0.5;
+inline constexpr double MaximumZoom = 3.0;
 
 // The top-level window of one loaded form: its controls as real widgets, its input forwarded
 // to the form in twips.
@@ -33,6 +38,16 @@ public:
     // assistive tools press through it.
     void press(ControlView& view);
 
+    // Logical pixels per layout pixel (15 twips). A window that takes no input (the backdrop,
+    // as large as the display) stays at 1.
+    double zoom() const { return zoom_; }
+    void setZoom(double zoom);
+    // The window's size at a zoom, in logical pixels.
+    QSize sizeAt(double zoom) const;
+    // Asked of whoever keeps the zoom: a step up (+1), down (-1) or back to 1 (0), from the
+    // keyboard; and the zoom a window resized by the player asks for.
+    void setZoomRequests(std::function<void(int step)> stepped, std::function<void(double zoom)> resized);
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -41,10 +56,12 @@ protected:
     // Tab and Shift+Tab go through the window's stops in reading order.
     bool focusNextPrevChild(bool next) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     // The widgets Tab stops on now, top to bottom and left to right.
     std::vector<QWidget*> tabStops() const;
+    QRect placement() const;
     void syncWindow();
     void syncPlainness();
     void fillFromServer();
@@ -55,6 +72,8 @@ private:
     bool keyPressed(const QKeyEvent& event);
     void checkBoxClicked(Control& control, bool checked);
     void settle();
+    bool zoomKey(const QKeyEvent& event);
+    void resizeSettled();
 
     Form* form_;
     std::function<void()> afterInput_;
@@ -71,6 +90,12 @@ private:
     bool takesInput_ = true;
     bool plain_ = false;  // one colour and no controls: the display server fills it
     bool glyphsPrepared_ = false;
+
+    double zoom_ = 1.0;
+    std::function<void(int)> zoomStepped_;
+    std::function<void(double)> zoomResized_;
+    bool resizedByPlayer_ = false;  // until the drag of the frame stops
+    QTimer resizeSettle_;
 };
 
 }  // namespace brinemark

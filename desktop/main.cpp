@@ -4,6 +4,7 @@
 #include "game_runtime.h"
 #include "program_icon.h"
 #include "program_start.h"
+#include "remembered_zoom.h"
 #include "session_end.h"
 
 using namespace brinemark;
@@ -33,6 +34,7 @@ int main(int argc, char* argv[])
     GameRuntime game;
     // Logging out or shutting down keeps the game in play, as the board's Exit would.
     SessionEndWatcher sessionEnd([&game] { game.screens().endSession(); });
+    const RememberedZoom zoom(game.session());
     startProgram(game.platform(), game.state());
     game.session().settle();
     return QApplication::exec();

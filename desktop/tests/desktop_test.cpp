@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <vector>
 
 #include <QAccessible>
@@ -24,6 +25,7 @@
 #include "form_window.h"
 #include "qt_clock.h"
 #include "qt_services.h"
+#include "remembered_zoom.h"
 #include "screen_registry.h"
 #include "virtual_clock.h"
 
@@ -220,6 +222,61 @@ TEST_F(WindowTest, MouseReachesTheFormInTwipsWithItsButtons)
     EXPECT_EQ(settled, 8);
 }
 
+TEST_F(WindowTest, AZoomedWindowScalesItsLayoutAndTextWhileTheFormStillWorksInTwips)
+{
+    Control& die = form.label("Label4(0)", 1500, 1500, 975, 975);
+    die.Caption = "6";
+    die.font = Font{"Arial", 24, true};
+    die.Border = true;
+    form.Left = 3000, form.Top = 3000;  // room on the screen to grow about its centre
+    FormWindow window(form, {});
+    auto* shown = widgetNamed<QLabel>(window, "6");
+    ASSERT_NE(shown, nullptr);
+    ASSERT_EQ(window.geometry(), QRect(200, 200, 400, 300));
+
+    window.setZoom(1.5);
+    EXPECT_EQ(window.geometry(), QRect(100, 125, 600, 450)) << "a zoomed window keeps its centre";
+    EXPECT_EQ(shown->geometry(), QRect(150, 150, 98, 98)) << "edges from twips at 1.5 pixels a layout pixel";
+    EXPECT_EQ(shown->font().pixelSize(), 48);
+    EXPECT_EQ(shown->contentsMargins().left(), 2) << "the border grows with the zoom";
+
+    sendMouse(shown, QEvent::MouseButtonPress, {15, 30}, Qt::LeftButton, Qt::LeftButton);
+    sendMouse(shown, QEvent::MouseMove, {-45, 60}, Qt::NoButton, Qt::LeftButton);
+    sendMouse(shown, QEvent::MouseButtonRelease, {15, 30}, Qt::LeftButton, Qt::NoButton);
+    const std::vector<Event> expected{
+        {"down", LeftButton, 150, 300}, {"move", LeftButton, -450, 600}, {"up", LeftButton, 150, 300},
+        {"click Label4(0)", 0, 0, 0}};
+    EXPECT_EQ(form.events, expected);
+
+    window.setZoom(1.0);
+    EXPECT_EQ(window.geometry(), QRect(200, 200, 400, 300));
+    EXPECT_EQ(shown->geometry(), QRect(100, 100, 65, 65));
+    EXPECT_EQ(shown->font().pixelSize(), 32);
+}
+
+TEST_F(WindowTest, AWindowThatTakesNoInputStaysAtItsOwnSize)
+{
+    form.TakesInput = false;
+    FormWindow window(form, {});
+    window.setZoom(2.0);
+    EXPECT_EQ(window.zoom(), 1.0);
+    EXPECT_EQ(window.size(), QSize(400, 300));
+}
+
+TEST(ZoomSteps, StepsGoUpAndDownThroughTheRangeAndZeroIsTheLayoutsOwnSize)
+{
+    const struct {
+        double from;
+        int step;
+        std::optional<double> to;
+    } cases[] = {
+        {1.0, 1, 1.25}, {1.25, 1, 1.5}, {2.0, 1, 2.5}, {3.0, 1, std::nullopt}, {1.0, -1, 0.75},
+        {0.5, -1, std::nullopt}, {2.5, 0, 1.0}, {1.37, 1, 1.5}, {1.37, -1, 1.25}, {0.5, 0, 1.0},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(zoomStep(c.from, c.step), c.to) << c.from << " by " << c.step;
+}
+
 TEST_F(WindowTest, DisabledControlGetsNoInputAndLooksGrey)
 {
     Control& button = form.label("Label2(3)", 0, 0, 3000, 600);
@@ -340,6 +397,71 @@ TEST(Session, APlainWindowIsNeverPaintedByQt)
     EXPECT_TRUE(backdrop->testAttribute(Qt::WA_NoSystemBackground));
     EXPECT_TRUE(board->updatesEnabled());
     EXPECT_TRUE(board->autoFillBackground());
+}
+
+TEST(Session, CtrlPlusMinusAndZeroZoomEveryWindowButAZoomTooLargeForTheDisplayIsRefused)
+{
+    VirtualClock clock;
+    ScreenRegistry screens;
+    DesktopSession session(screens);
+    screens.define("board", [&] { return std::make_unique<RecordingForm>(clock); });
+    screens.define("title", [&] { return std::make_unique<RecordingForm>(clock); });
+    FormWindow& board = *session.windowOf(screens.show("board"));
+    FormWindow& title = *session.windowOf(screens.show("title"));
+    // The offscreen display is the largest screen's own size: no room to grow.
+    ASSERT_EQ(session.largestFittingZoom(), 1.0);
+
+    QTest::keyClick(&board, Qt::Key_Plus, Qt::ControlModifier);
+    EXPECT_EQ(session.zoom(), 1.0) << "refused";
+    QTest::keyClick(&board, Qt::Key_Minus, Qt::ControlModifier);
+    EXPECT_EQ(session.zoom(), 0.75);
+    EXPECT_EQ(board.size(), QSize(300, 225));
+    EXPECT_EQ(title.size(), QSize(300, 225)) << "one zoom for every window";
+    QTest::keyClick(&title, Qt::Key_Minus, Qt::ControlModifier);
+    QTest::keyClick(&title, Qt::Key_Minus, Qt::ControlModifier);
+    EXPECT_EQ(session.zoom(), 0.5) << "no smaller than half";
+    QTest::keyClick(&board, Qt::Key_Equal, Qt::ControlModifier);
+    EXPECT_EQ(session.zoom(), 0.75) << "Ctrl with the key Plus shares";
+    QTest::keyClick(&board, Qt::Key_0, Qt::ControlModifier);
+    EXPECT_EQ(session.zoom(), 1.0);
+    EXPECT_EQ(board.size(), QSize(400, 300));
+
+    EXPECT_FALSE(session.setZoom(1.25));
+    EXPECT_TRUE(session.setZoom(0.75));
+    EXPECT_EQ(title.zoom(), 0.75);
+    auto& form = static_cast<RecordingForm&>(*board.form());
+    EXPECT_TRUE(form.keys.empty()) << "zoom keys never reach the screens";
+}
+
+TEST(Session, TheZoomIsRememberedInTheUsersConfigFolderAndOnlyAFittingOneIsRestored)
+{
+    Scratch config;
+    const QByteArray before = qgetenv("XDG_CONFIG_HOME");
+    qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString(config.path.string()));
+    const std::filesystem::path file = config.path / "brinemark" / "brinemark.conf";
+    const struct {
+        const char* saved;  // nullptr: no settings yet
+        double restored;
+    } cases[] = {{nullptr, 1.0}, {"0.75", 0.75}, {"1.25", 1.0}, {"banana", 1.0}, {"-2", 1.0}, {"nan", 1.0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.saved ? c.saved : "no settings");
+        std::filesystem::remove_all(config.path / "brinemark");
+        if (c.saved) {
+            std::filesystem::create_directories(file.parent_path());
+            std::ofstream(file) << "[window]\nzoom=" << c.saved << "\n";
+        }
+        ScreenRegistry screens;
+        DesktopSession session(screens);
+        {
+            const RememberedZoom remembered(session);
+            EXPECT_EQ(session.zoom(), c.restored);
+            ASSERT_TRUE(session.setZoom(0.5));
+        }
+        std::ifstream written(file);
+        const std::string text((std::istreambuf_iterator<char>(written)), std::istreambuf_iterator<char>());
+        EXPECT_NE(text.find("zoom=0.5"), std::string::npos) << text;
+    }
+    qputenv("XDG_CONFIG_HOME", before);
 }
 
 TEST(Clock, TicksEveryIntervalUntilDisarmedAndSettlesOnceForTheTicksOfAFrame)

@@ -51,6 +51,9 @@ QAccessibleInterface* accessibleView(const QString&, QObject* object)
 {
     if (auto* label = dynamic_cast<LabelView*>(object))
         return new LabelAccessible(label);
+    // A screen is a window to a screen reader, not a pane inside one.
+    if (auto* window = qobject_cast<FormWindow*>(object))
+        return new QAccessibleWidget(window, QAccessible::Window);
     return nullptr;
 }
 

@@ -1,0 +1,164 @@
+"""What a screen reader finds: the real program under Xvfb with a D-Bus session and the
+accessibility bus of at-spi2-core, read by a real AT-SPI client (pyatspi). Each screen is a
+window with a name; its buttons and check boxes come with their names and roles, the dice with
+face and place, the score boxes with seat and total. Buttons pressed through the AT-SPI action
+interface (OK, "The Rules", Exit, "2 players", Throw Dice) take the game on, and the dice report
+their new faces.
+
+usage: screen_reader_test.py BRINEMARK_PROGRAM BUILD_TREE"""
+
+import os
+import re
+import subprocess
+import sys
+
+from e2e_support import Failure, Session, check, main, scratch_working_directory, wait_for
+
+BUS_LAUNCHER = "/usr/libexec/at-spi-bus-launcher"
+
+
+def start_buses(session):
+    """A D-Bus session and, on it, the accessibility bus; their addresses go into session.env."""
+    daemon = session.start(["dbus-daemon", "--session", "--nofork", "--print-address"], stdout=subprocess.PIPE,
+                           stderr=subprocess.DEVNULL)
+    address = daemon.stdout.readline().decode().strip()
+    check(address.startswith("unix:"), "no session bus: %r" % address)
+    session.env["DBUS_SESSION_BUS_ADDRESS"] = address
+    session.start([BUS_LAUNCHER, "--launch-immediately"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    wait_for("the accessibility bus", lambda: session.run(
+        ["dbus-send", "--session", "--print-reply", "--dest=org.a11y.Bus", "/org/a11y/bus",
+         "org.a11y.Bus.GetAddress"]).returncode == 0)
+
+
+class Reader:
+    """The AT-SPI view of one program, as a screen reader has it."""
+
+    def __init__(self, pyatspi, pid):
+        self.pyatspi, self.pid = pyatspi, pid
+
+    def application(self):
+        desktop = self.pyatspi.Registry.getDesktop(0)
+        for i in range(desktop.childCount):
+            app = desktop.getChildAtIndex(i)
+            try:
+                if app is not None and app.get_process_id() == self.pid:
+                    return app
+            except Exception:  # an application that went away as it was read
+                continue
+        return None
+
+    def windows(self):
+        """{name: [window]} of the program's windows that are showing."""
+        app = self.application()
+        found = {}
+        if app is None:
+            return found
+        for i in range(app.childCount):
+            window = app.getChildAtIndex(i)
+            if window is not None and window.getState().contains(self.pyatspi.STATE_SHOWING):
+                found.setdefault(window.name, []).append(window)
+        return found
+
+    def controls(self, window):
+        """[(role, name, states)] of the window's showing controls, in the tree's order."""
+        listed = []
+        for i in range(window.childCount):
+            node = window.getChildAtIndex(i)
+            if node is None:
+                continue
+            states = node.getState()
+            if states.contains(self.pyatspi.STATE_SHOWING):
+                listed.append((node.getRoleName(), node.name, states))
+        return listed
+
+    def window_with(self, name):
+        """The showing window that has a control of that name."""
+        def probe():
+            for windows in self.windows().values():
+                for window in windows:
+                    if any(control[1] == name for control in self.controls(window)):
+                        return window
+            return None
+        return wait_for("a window with " + name, probe)
+
+    def press(self, window, name):
+        for i in range(window.childCount):
+            node = window.getChildAtIndex(i)
+            if node is not None and node.name == name:
+                action = node.queryAction()
+                names = [action.getName(k) for k in range(action.nActions)]
+                check("Press" in names or "press" in names, "%s offers %s" % (name, names))
+                action.doAction(names.index("Press") if "Press" in names else names.index("press"))
+                return
+        raise Failure("no control named " + name)
+
+
+def expect_controls(reader, window, role, names):
+    listed = {(r, n) for r, n, _ in reader.controls(window)}
+    for name in names:
+        check((role, name) in listed, "no %s %r in %s" % (role, name, sorted(listed)))
+
+
+def test():
+    program, build_tree = os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2])
+    with Session() as session:
+        session.start_xvfb()
+        start_buses(session)
+        os.environ["DBUS_SESSION_BUS_ADDRESS"] = session.env["DBUS_SESSION_BUS_ADDRESS"]
+        import pyatspi  # reads the bus address as it loads
+
+        env = dict(session.env, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+        log = open(os.path.join(session.root, "program.log"), "w")
+        game = session.start_program([program], log, cwd=scratch_working_directory(session, build_tree), env=env)
+        reader = Reader(pyatspi, game.pid)
+        try:
+            title = reader.window_with("OK")
+            check(title.getRoleName() == "frame" and title.name == "Brinemark",
+                  "the title screen is a %s named %r" % (title.getRoleName(), title.name))
+            expect_controls(reader, title, "push button", ["Restart Previous Game", "OK", "Exit"])
+            expect_controls(reader, title, "label", ["Brinemark \u00a9 2026 Brinemark Games"])
+            reader.press(title, "OK")
+
+            options = reader.window_with("2 players")
+            expect_controls(reader, options, "push button",
+                            ["The Rules", "1 player, against the computer", "2 players", "3 players", "4 players",
+                             "Exit"])
+            boxes = {n: s for r, n, s in reader.controls(options) if r == "check box"}
+            check("Play Sound" in boxes and boxes["Play Sound"].contains(pyatspi.STATE_CHECKED),
+                  "no checked Play Sound box: %s" % sorted(boxes))
+            check("Hide Desktop" in boxes, "no Hide Desktop box: %s" % sorted(boxes))
+
+            reader.press(options, "The Rules")
+            rules = reader.window_with(">> Next Page")
+            expect_controls(reader, rules, "push button", ["Exit", ">> Next Page"])
+            reader.press(rules, "Exit")
+            wait_for("the rules page to close", lambda: not any(
+                c[1] == ">> Next Page" for ws in reader.windows().values() for w in ws for c in reader.controls(w)))
+
+            reader.press(reader.window_with("2 players"), "2 players")
+            board = reader.window_with("Throw Dice")
+            check(board.name == "Brinemark", "the board is named %r" % board.name)
+            expect_controls(reader, board, "push button", ["Throw Dice", "New Game", "Exit"])
+            labels = [n for r, n, _ in reader.controls(board) if r == "label"]
+            dice = sorted(n for n in labels if n.startswith("Die "))
+            check(dice == ["Die %d: not thrown, at home" % i for i in range(1, 6)], "the dice read %s" % dice)
+            for score in ("Orange: 0", "Magenta: 0"):
+                check(score in labels, "no score box %r in %s" % (score, labels))
+
+            reader.press(board, "Throw Dice")
+            wait_for("the throw's banner", lambda: any(n == "THROW 1" for _, n, _ in reader.controls(board)))
+
+            def thrown():
+                names = sorted(n for r, n, _ in reader.controls(board) if n.startswith("Die "))
+                return names if all(re.fullmatch(r"Die \d: [1-6], at home", n) for n in names) else None
+            dice = wait_for("the dice to show their faces", thrown, timeout=10)
+            check(len(dice) == 5, "the dice after the throw: %s" % dice)
+        except Failure:
+            log.flush()
+            print(open(log.name).read(), file=sys.stderr)
+            raise
+        check(game.poll() is None, "the program ended")
+
+
+if __name__ == "__main__":
+    main(test)

@@ -5,7 +5,7 @@ real clicks, and checks that the saved game lands in the player's own folder and
 prefix changes. The installation is then moved and started again: the links follow it, and the
 saved game comes back with Restart Previous Game.
 
-usage: install_test.py CMAKE BUILD_TREE"""
+usage: install_test.py CMAKE BUILD_TREE PROGRAM_FOLDER (the programs' folder in the prefix)"""
 
 import os
 import shlex
@@ -60,9 +60,9 @@ def exec_program(exec_value):
     return words[0]
 
 
-def check_installed_tree(prefix, build_tree):
+def check_installed_tree(prefix, build_tree, program_folder):
     for program in ("brinemark", "brinemark-launcher"):
-        path = os.path.join(prefix, "bin", program)
+        path = os.path.join(prefix, program_folder, program)
         check(os.path.isfile(path) and os.access(path, os.X_OK), "no program " + path)
     data = os.path.join(prefix, "share", "brinemark")
     for folder in ("Images", "wav"):
@@ -76,7 +76,7 @@ def check_installed_tree(prefix, build_tree):
         check(png_size(icon) == (size, size), "%s is %dx%d" % ((icon,) + png_size(icon)))
 
 
-def check_metadata(session, prefix):
+def check_metadata(session, prefix, program_folder):
     entry_file = os.path.join(prefix, "share", "applications", APP_ID + ".desktop")
     metainfo = os.path.join(prefix, "share", "metainfo", APP_ID + ".metainfo.xml")
     check(os.path.isfile(entry_file), "no menu entry " + entry_file)
@@ -89,7 +89,7 @@ def check_metadata(session, prefix):
     entry = desktop_entry(entry_file)
     check(entry.get("Icon") == APP_ID, "the entry's icon is %r" % entry.get("Icon"))
     launcher = exec_program(entry["Exec"])
-    check(launcher == os.path.join(prefix, "bin", "brinemark-launcher"),
+    check(launcher == os.path.join(prefix, program_folder, "brinemark-launcher"),
           "the entry starts %r, not the installed launcher" % launcher)
     return launcher
 
@@ -126,15 +126,15 @@ def check_game_folder(game_folder, prefix):
 
 
 def test():
-    cmake, build_tree = sys.argv[1], os.path.abspath(sys.argv[2])
+    cmake, build_tree, program_folder = sys.argv[1], os.path.abspath(sys.argv[2]), sys.argv[3]
     for tool in ("desktop-file-validate", "appstreamcli", "Xvfb", "xdotool", "import"):
         check(shutil.which(tool) is not None, tool + " is missing: run scripts/install-deps --tests")
     with Session() as session:
         prefix = os.path.join(session.root, "install root")
         result = session.run([cmake, "--install", build_tree, "--prefix", prefix], timeout=120)
         check(result.returncode == 0, "cmake --install: %s%s" % (result.stdout, result.stderr))
-        check_installed_tree(prefix, build_tree)
-        launcher = check_metadata(session, prefix)
+        check_installed_tree(prefix, build_tree, program_folder)
+        launcher = check_metadata(session, prefix, program_folder)
         installed = tree_state(prefix)
 
         home = session.folder("home of a player")
@@ -173,7 +173,7 @@ def test():
         moved = os.path.join(session.root, "moved install")
         os.rename(prefix, moved)
         try:
-            game = start_launcher(session, os.path.join(moved, "bin", "brinemark-launcher"), elsewhere, log)
+            game = start_launcher(session, os.path.join(moved, program_folder, "brinemark-launcher"), elsewhere, log)
             title, (left, top, _, _) = wait_for_window(session, " ", "the title screen from the moved installation")
             wait_for("the title screen and its picture", title_painted(session, (left, top)))
             check_game_folder(game_folder, moved)

@@ -4,7 +4,7 @@ player's game folder, whose links then point into the installation, and nothing 
 installation prefix may change. The installed program is replaced by a stand-in that notes
 where it was started, so that no display is needed.
 
-usage: launcher_race_test.py CMAKE BUILD_TREE"""
+usage: launcher_race_test.py CMAKE BUILD_TREE PROGRAM_FOLDER (the programs' folder in the prefix)"""
 
 import os
 import shutil
@@ -55,17 +55,17 @@ def race(session, launcher, home):
 
 
 def test():
-    cmake, build_tree = sys.argv[1], os.path.abspath(sys.argv[2])
+    cmake, build_tree, program_folder = sys.argv[1], os.path.abspath(sys.argv[2]), sys.argv[3]
     with Session() as session:
         prefix = os.path.join(session.root, "install root")
         result = session.run([cmake, "--install", build_tree, "--prefix", prefix], timeout=120)
         check(result.returncode == 0, "cmake --install: %s%s" % (result.stdout, result.stderr))
-        program = os.path.join(prefix, "bin", "brinemark")
+        program = os.path.join(prefix, program_folder, "brinemark")
         os.remove(program)
         with open(program, "w") as stand_in:
             stand_in.write(STAND_IN)
         os.chmod(program, 0o755)
-        launcher = os.path.join(prefix, "bin", "brinemark-launcher")
+        launcher = os.path.join(prefix, program_folder, "brinemark-launcher")
         data = os.path.realpath(os.path.join(prefix, "share", "brinemark"))
         installed = listing(prefix)
 

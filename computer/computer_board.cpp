@@ -24,7 +24,7 @@ ComputerBoard::ComputerBoard(Platform& platform, GlobalState& state)
         box.Visible = false;
     }
     Control& caption = addLabel("Label2(1)", layout::ComputerCaption);
-    caption.Caption = "The computer is playing as magenta";
+    caption.Caption = translate("ComputerBoard", "The computer is playing as magenta");
     caption.font = Font{"Arial", 15.75f, true};
     caption.ForeColor = palette::Magenta;
     caption.Alignment = Align::Center;

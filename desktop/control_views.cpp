@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QImageReader>
 #include <QPainter>
@@ -25,13 +26,14 @@ std::string accessibleName(const Control& control)
         return control.Description;
     if (!control.Caption.empty())
         return control.Caption;
+    const char* kind = "Blank";
     switch (control.kind) {
-    case ControlKind::Image: return "Picture";
-    case ControlKind::Shape: return "Panel";
-    case ControlKind::CheckBox: return "Check box";
-    case ControlKind::Label: break;
+    case ControlKind::Image: kind = QT_TRANSLATE_NOOP("ControlViews", "Picture"); break;
+    case ControlKind::Shape: kind = QT_TRANSLATE_NOOP("ControlViews", "Panel"); break;
+    case ControlKind::CheckBox: kind = QT_TRANSLATE_NOOP("ControlViews", "Check box"); break;
+    case ControlKind::Label: kind = QT_TRANSLATE_NOOP("ControlViews", "Blank"); break;
     }
-    return "Blank";
+    return QCoreApplication::translate("ControlViews", kind).toStdString();
 }
 
 constexpr int FramePen = 2;

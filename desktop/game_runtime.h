@@ -7,15 +7,16 @@
 #include "platform.h"
 #include "qt_clock.h"
 #include "qt_services.h"
+#include "qt_translator.h"
 #include "screen_registry.h"
 
 namespace brinemark {
 
 // The whole game on the desktop: the Qt services, every screen and their windows, working in
-// the current directory. Needs a QApplication.
+// the current directory, in the language asked for (the desktop's when empty). Needs a QApplication.
 class GameRuntime {
 public:
-    GameRuntime();
+    explicit GameRuntime(const QString& language = {});
     ~GameRuntime();
     GameRuntime(const GameRuntime&) = delete;
     GameRuntime& operator=(const GameRuntime&) = delete;
@@ -38,6 +39,7 @@ private:
     QtRandom random_;
     QtDisplay display_;
     QtDesktopHandler desktop_;
+    QtTranslator translator_;
     Platform platform_;
     DesktopSession session_;
 };

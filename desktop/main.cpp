@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QCommandLineParser>
 
 #include "all_screens.h"
 #include "game_runtime.h"
@@ -31,7 +32,13 @@ int main(int argc, char* argv[])
     app.setQuitOnLastWindowClosed(false);
     GameRuntime::substituteFonts();
 
-    GameRuntime game;
+    QCommandLineParser options;
+    const QCommandLineOption language("lang", "Plays in this language (de, en, es, fr) instead of the desktop's.",
+                                      "code");
+    options.addOption(language);
+    options.process(app);
+
+    GameRuntime game(options.value(language));
     // Logging out or shutting down keeps the game in play, as the board's Exit would.
     SessionEndWatcher sessionEnd([&game] { game.screens().endSession(); });
     const RememberedZoom zoom(game.session());

@@ -57,25 +57,26 @@ Board::Board(Platform& platform, GlobalState& state, std::string screenName, con
     BackColor = BoardBlue;
 
     logo.Stretch = true;
-    logo.Description = "Brinemark logo";
+    logo.Description = translate("Board", "Brinemark logo");
     symbolPanel.BackColor = palette::PanelRed;
     symbolPanel.BorderColor = palette::PanelBrown;
     symbolPanel.Opaque = true;
 
     const Rgb orange = Seats[0].colour;
-    textLabel(turnBanner, Seats[0].banner, arial(36), orange, Align::Center);
-    textLabel(roundBanner, "ROUND 1 OF 4", arial(24), orange, Align::Center);
+    textLabel(turnBanner, translate("Board", Seats[0].banner), arial(36), orange, Align::Center);
+    textLabel(roundBanner, fillPattern(translate("Board", "ROUND %1 OF 4"), 1), arial(24), orange, Align::Center);
     textLabel(throwBanner, "", arial(30, true), orange, Align::Center).Visible = false;
-    textLabel(hint, "Drag the dice onto the ship symbols.", arial(15.75f), White, Align::Center).Visible = false;
+    textLabel(hint, translate("Board", "Drag the dice onto the ship symbols."), arial(15.75f), White, Align::Center)
+        .Visible = false;
     textLabel(turnResult, "", arial(30), White, Align::Center).Visible = false;
 
     for (int k = 0; k < 5; ++k) {
         Control& symbol = addImage(indexedName("Image1", k), layout.symbol(k));
         symbol.Stretch = true;
-        symbol.Description = SymbolNames[k];
+        symbol.Description = translate("Board", SymbolNames[k]);
         symbols[k] = &symbol;
-        symbolLabels[k] = &textLabel(addLabel(indexedName("Label3", k), layout.symbolName(k)), SymbolNames[k],
-                                     arial(24), White, Align::Right);
+        symbolLabels[k] = &textLabel(addLabel(indexedName("Label3", k), layout.symbolName(k)),
+                                     translate("Board", SymbolNames[k]), arial(24), White, Align::Right);
     }
     const std::array<const char*, 3> accepted{"6", "5", "4"};
     for (int k = 0; k < 3; ++k)
@@ -94,12 +95,14 @@ Board::Board(Platform& platform, GlobalState& state, std::string screenName, con
         scoreBoxes[seat] = &box;
     }
 
-    notice = &textLabel(addLabel("Label2(0)", layout.notice), PublisherNotice, arial(12, true), Yellow, Align::Center);
+    notice = &textLabel(addLabel("Label2(0)", layout.notice), translate("Publisher", PublisherNotice), arial(12, true),
+                        Yellow, Align::Center);
     notice->TabStop = false;  // a click on it does nothing
     const Font tahoma{"Tahoma", 15.75f, true};
-    newGameButton = &addButton("Label2(4)", "New Game", layout.newGameButton, tahoma, Yellow);
-    exitButton = &addButton("Label2(2)", "Exit", layout.exitButton, tahoma, Yellow);
-    throwButton = &addButton("Label2(3)", "Throw Dice", layout.throwButton, arial(24, true), orange);
+    newGameButton = &addButton("Label2(4)", translate("Board", "New Game"), layout.newGameButton, tahoma, Yellow);
+    exitButton = &addButton("Label2(2)", translate("Board", "Exit"), layout.exitButton, tahoma, Yellow);
+    throwButton =
+        &addButton("Label2(3)", translate("Board", "Throw Dice"), layout.throwButton, arial(24, true), orange);
     notice->onClick = [] {};  // takes clicks as the buttons beside it do, and answers none
     exitButton->onClick = [this] { whenNotWaiting(&Board::exitBoard); };
     throwButton->onClick = [this] { whenNotWaiting(&Board::throwClick); };
@@ -108,7 +111,7 @@ Board::Board(Platform& platform, GlobalState& state, std::string screenName, con
     for (int i = 0; i < 5; ++i) {
         Control& home = addLabel(indexedName("Label7", i), layout.home(i));
         home.Border = true;
-        home.Description = "Home of die " + std::to_string(i + 1);
+        home.Description = fillPattern(translate("Board", "Home of die %1"), i + 1);
         homeSquares[i] = &home;
     }
     for (int i = 0; i < 5; ++i) {
@@ -151,11 +154,11 @@ void Board::load()
     if (state.resuming == 1) {
         const int seat = state.currentPlayer % 4;
         if (seat >= 0) {
-            turnBanner.Caption = Seats[seat].banner;
+            turnBanner.Caption = translate("Board", Seats[seat].banner);
             turnBanner.ForeColor = Seats[seat].colour;
             showSeatColours(Seats[seat].colour);
         }
-        roundBanner.Caption = "ROUND " + std::to_string(state.round) + " OF 4";
+        roundBanner.Caption = fillPattern(translate("Board", "ROUND %1 OF 4"), state.round);
     }
 }
 
@@ -255,7 +258,7 @@ void Board::throwDice()
         rollTimer.start();
     }
     ++throwCount;
-    throwBanner.Caption = "THROW " + std::to_string(throwCount);
+    throwBanner.Caption = fillPattern(translate("Board", "THROW %1"), throwCount);
     throwBanner.Visible = true;
     if (throwCount == 3)
         throwButton->Enabled = false;
@@ -300,7 +303,7 @@ void Board::nextTurnStep()
     }
     const int seat = state.currentPlayer % 4;
     if (seat >= 0) {
-        turnBanner.Caption = Seats[seat].banner;
+        turnBanner.Caption = translate("Board", Seats[seat].banner);
         turnBanner.ForeColor = Seats[seat].colour;
         showSeatColours(Seats[seat].colour);
     }
@@ -311,7 +314,7 @@ void Board::nextTurnStep()
             endGame();
             return;
         }
-        roundBanner.Caption = "ROUND " + std::to_string(state.round) + " OF 4";
+        roundBanner.Caption = fillPattern(translate("Board", "ROUND %1 OF 4"), state.round);
     }
     throwButton->Enabled = true;
     nextTurnTimer.stop();

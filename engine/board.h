@@ -8,6 +8,7 @@
 #include "rules.h"
 #include "saved_game.h"
 #include "screen.h"
+#include "translation.h"
 
 namespace brinemark {
 
@@ -18,13 +19,15 @@ struct Seat {
 };
 
 inline constexpr std::array<Seat, 4> Seats{{
-    {"ORANGE TO PLAY", "ORANGE HAS WON!", palette::Orange},
-    {"MAGENTA TO PLAY", "MAGENTA HAS WON!", palette::Magenta},
-    {"YELLOW TO PLAY", "YELLOW HAS WON!", palette::Yellow},
-    {"GREEN TO PLAY", "GREEN HAS WON!", palette::Green},
+    {BRINEMARK_TEXT("Board", "ORANGE TO PLAY"), BRINEMARK_TEXT("Board", "ORANGE HAS WON!"), palette::Orange},
+    {BRINEMARK_TEXT("Board", "MAGENTA TO PLAY"), BRINEMARK_TEXT("Board", "MAGENTA HAS WON!"), palette::Magenta},
+    {BRINEMARK_TEXT("Board", "YELLOW TO PLAY"), BRINEMARK_TEXT("Board", "YELLOW HAS WON!"), palette::Yellow},
+    {BRINEMARK_TEXT("Board", "GREEN TO PLAY"), BRINEMARK_TEXT("Board", "GREEN HAS WON!"), palette::Green},
 }};
 
-inline constexpr std::array<const char*, SymbolCount> SymbolNames{"SHIP", "CAPTAIN", "MATE", "CREW", "CARGO"};
+inline constexpr std::array<const char*, SymbolCount> SymbolNames{
+    BRINEMARK_TEXT("Board", "SHIP"), BRINEMARK_TEXT("Board", "CAPTAIN"), BRINEMARK_TEXT("Board", "MATE"),
+    BRINEMARK_TEXT("Board", "CREW"), BRINEMARK_TEXT("Board", "CARGO")};
 
 // The board on which the seats take turns: dice, symbols, score boxes, banners and buttons.
 // Both boards share it; the computer's board adds its differences through the hooks below.
@@ -142,6 +145,14 @@ private:
 
     std::string screenName_;
     int pickedDie_ = -1;
+    // What a screen reader says of the dice and score boxes, looked up once: describe() runs
+    // before every change is shown.
+    struct SpokenTexts {
+        std::string die, notThrown, atHome, elsewhere, picked;
+        std::array<std::string, SymbolCount> onSymbol;
+        std::array<std::string, SeatCount> seatTotal;
+    };
+    SpokenTexts spoken_;
     Faces faces_{};
     Places places_{};
     std::array<std::int16_t, SeatCount> totals_{};

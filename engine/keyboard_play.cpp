@@ -61,18 +61,33 @@ bool Board::keyPress(int key)
 
 void Board::describe()
 {
-    static constexpr std::array<const char*, 4> seatNames{"Orange", "Magenta", "Yellow", "Green"};
+    if (spoken_.die.empty()) {
+        static constexpr std::array<const char*, SeatCount> seatTotals{
+            BRINEMARK_TEXT("Board", "Orange: %1"), BRINEMARK_TEXT("Board", "Magenta: %1"),
+            BRINEMARK_TEXT("Board", "Yellow: %1"), BRINEMARK_TEXT("Board", "Green: %1")};
+        spoken_.die = translate("Board", "Die %1");
+        spoken_.notThrown = translate("Board", "not thrown");
+        spoken_.atHome = translate("Board", "at home");
+        spoken_.elsewhere = translate("Board", "lying elsewhere");
+        spoken_.picked = translate("Board", ", picked");
+        for (int k = 0; k < SymbolCount; ++k)
+            spoken_.onSymbol[k] = fillPattern(translate("Board", "on %1"), translate("Board", SymbolNames[k]));
+        for (int seat = 0; seat < SeatCount; ++seat)
+            spoken_.seatTotal[seat] = translate("Board", seatTotals[seat]);
+    }
     for (int i = 0; i < DiceCount; ++i) {
         const DiePlace where = places_[i];
-        const std::string lying = where.isHome()     ? "at home"
-                                  : where.isOnSymbol() ? std::string("on ") + SymbolNames[where.symbol()]
-                                                     : "lying elsewhere";
-        const std::string face = faces_[i] == 0 ? "not thrown" : std::to_string(faces_[i]);
-        dice[i]->Description = "Die " + std::to_string(i + 1) + ": " + face + ", " + lying +
-                                 (dice[i]->Highlighted ? ", picked" : "");
+        const std::string& lying = where.isHome()       ? spoken_.atHome
+                                   : where.isOnSymbol() ? spoken_.onSymbol[where.symbol()]
+                                                        : spoken_.elsewhere;
+        const std::string face = faces_[i] == 0 ? spoken_.notThrown : std::to_string(faces_[i]);
+        std::string description = fillPattern(spoken_.die, i + 1) + ": " + face + ", " + lying;
+        if (dice[i]->Highlighted)
+            description += spoken_.picked;
+        dice[i]->Description = description;
     }
-    for (int seat = 0; seat < 4; ++seat)
-        scoreBoxes[seat]->Description = std::string(seatNames[seat]) + ": " + scoreBoxes[seat]->Caption;
+    for (int seat = 0; seat < SeatCount; ++seat)
+        scoreBoxes[seat]->Description = fillPattern(spoken_.seatTotal[seat], scoreBoxes[seat]->Caption);
 }
 
 }  // namespace brinemark

@@ -2,9 +2,11 @@
 
 #include <string>
 
+#include "translation.h"
+
 namespace brinemark {
 
-inline constexpr const char* PublisherNotice = "Brinemark \u00A9 2026 Brinemark Games";
+inline constexpr const char* PublisherNotice = BRINEMARK_TEXT("Publisher", "Brinemark \u00A9 2026 Brinemark Games");
 
 // The publisher's web site, a build setting.
 std::string publisherUrl();

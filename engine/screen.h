@@ -43,6 +43,11 @@ protected:
     }
     // Loads a picture into an Image control; false, with the control left empty, when it cannot.
     bool loadPicture(Control& image, const std::string& name);
+    // A text in the player's language, looked up under the screen's context.
+    std::string translate(const char* context, const char* english) const
+    {
+        return platform.translator.translate(context, english);
+    }
 
     Platform& platform;
     GlobalState& state;

@@ -9,7 +9,7 @@ void Board::checkTurnOver()
     turnOver = false;
     if (throwCount == 3 && !officersThrown(faces_)) {
         turnOver = true;
-        turnResult.Caption = "0 SCORED";
+        turnResult.Caption = fillPattern(translate("Board", "%1 SCORED"), 0);
         turnResult.Visible = true;
         sound("wav\\wateresplash.wav");
     }
@@ -20,7 +20,7 @@ void Board::checkTurnOver()
         const int seat = state.currentPlayer;
         if (seat >= 0 && seat < SeatCount)
             setScoreBox(seat, static_cast<std::int16_t>(totals_[seat] + turnScore));
-        turnResult.Caption = std::to_string(turnScore) + " SCORED";
+        turnResult.Caption = fillPattern(translate("Board", "%1 SCORED"), turnScore);
         turnResult.Visible = true;
         const ScoreSounds greeting = scoreSounds(turnScore);
         for (int n = 0; n < greeting.count; ++n)
@@ -28,7 +28,7 @@ void Board::checkTurnOver()
     }
     if (turnOver) {
         turnEnded();
-        turnBanner.Caption = "TURN OVER";
+        turnBanner.Caption = translate("Board", "TURN OVER");
         throwBanner.Visible = false;
         throwCount = 0;
         const int seats = state.playerCount > 0 ? state.playerCount : 1;
@@ -44,13 +44,13 @@ void Board::endGame()
     winner = static_cast<std::int16_t>(result.winner);
     isDraw = result.draw;
     if (result.draw) {
-        turnBanner.Caption = "IT'S A DRAW";
+        turnBanner.Caption = translate("Board", "IT'S A DRAW");
         sound("wav\\klaxon.wav");
     } else {
-        turnBanner.Caption = Seats[winner].winner;
+        turnBanner.Caption = translate("Board", Seats[winner].winner);
         winnerFlashTimer.start();
     }
-    roundBanner.Caption = "END OF GAME";
+    roundBanner.Caption = translate("Board", "END OF GAME");
     const Control& winnerBox = *scoreBoxes[winner];
     turnBanner.ForeColor = winnerBox.BackColor;
     roundBanner.ForeColor = winnerBox.BackColor;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "controls.h"
+#include "translation.h"
 
 namespace brinemark {
 
@@ -65,6 +66,7 @@ struct Platform {
     Display& display;
     DesktopHandler& desktop;
     std::filesystem::path workingDirectory;
+    Translator& translator = untranslated();
 };
 
 inline constexpr float TwipsPerPixel = 15.0f;

@@ -31,9 +31,12 @@ OptionsScreen::OptionsScreen(Platform& platform, GlobalState& state)
     : Screen(platform, state),
       title(addLabel("Label4", Layout.title)),
       logo(addImage("Image2", Layout.logo)),
-      rulesButton(addButton("Label6", "The Rules", Layout.rulesButton, Font{"Arial", 15.75f, true}, Yellow)),
-      soundBox(checkBox(addPlaced(ControlKind::CheckBox, "Check1", Layout.soundBox), "Play Sound")),
-      hideDesktopBox(checkBox(addPlaced(ControlKind::CheckBox, "Check3", Layout.hideDesktopBox), "Hide Desktop"))
+      rulesButton(addButton("Label6", translate("OptionsScreen", "The Rules"), Layout.rulesButton,
+                            Font{"Arial", 15.75f, true}, Yellow)),
+      soundBox(checkBox(addPlaced(ControlKind::CheckBox, "Check1", Layout.soundBox),
+                        translate("OptionsScreen", "Play Sound"))),
+      hideDesktopBox(checkBox(addPlaced(ControlKind::CheckBox, "Check3", Layout.hideDesktopBox),
+                              translate("OptionsScreen", "Hide Desktop")))
 {
     Caption = " ";
     Width = Layout.width;
@@ -45,13 +48,13 @@ OptionsScreen::OptionsScreen(Platform& platform, GlobalState& state)
     title.ForeColor = Yellow;
     title.Alignment = Align::Center;
     logo.Stretch = true;
-    logo.Description = "Brinemark logo";
+    logo.Description = translate("OptionsScreen", "Brinemark logo");
 
     soundBox.Checked = true;
     hideDesktopBox.Visible = false;
 
     Control& heading = addLabel("Label2(0)", Layout.heading);
-    heading.Caption = "Select Number of Players";
+    heading.Caption = translate("OptionsScreen", "Select Number of Players");
     heading.font = Font{"Arial", 20.25f, true};
     heading.ForeColor = Orange;
     heading.Alignment = Align::Center;
@@ -61,16 +64,18 @@ OptionsScreen::OptionsScreen(Platform& platform, GlobalState& state)
     for (int i = 0; i < 4; ++i) {
         playerButtons[i] = &addButton(indexedName("Label1", i), std::to_string(i + 1), Layout.playerButtons[i],
                                       Font{"Tahoma", 26.25f, true}, Orange);
-        playerButtons[i]->Description = i == 0 ? "1 player, against the computer" : std::to_string(i + 1) + " players";
+        playerButtons[i]->Description = i == 0 ? translate("OptionsScreen", "1 player, against the computer")
+                                               : fillPattern(translate("OptionsScreen", "%1 players"), i + 1);
         playerButtons[i]->onClick = [this, i] { startGame(i); };
     }
 
     texts[WebAddress] =
         &addButton("Label2(12)", publisherAddressForDisplay(), Layout.webAddress, Font{"Tahoma", 12, true}, Yellow);
-    exitButton = &addButton("Label3(0)", "Exit", Layout.exitButton, Font{"Arial", 12.75f, true}, Yellow);
+    exitButton = &addButton("Label3(0)", translate("OptionsScreen", "Exit"), Layout.exitButton,
+                            Font{"Arial", 12.75f, true}, Yellow);
 
     Control& notice = addLabel("Label2(1)", Layout.notice);
-    notice.Caption = PublisherNotice;
+    notice.Caption = translate("Publisher", PublisherNotice);
     notice.font = Font{"Arial", 12, true};
     notice.ForeColor = Yellow;
     notice.Alignment = Align::Center;

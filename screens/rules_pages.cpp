@@ -40,19 +40,19 @@ RulesPage::RulesPage(Platform& platform, GlobalState& state, const Page& page)
     frame.Height = Layout.height;
     frame.BorderColor = Black;
 
-    Control& heading = text(0, "The Rules of Brinemark", Layout.heading, true);
+    Control& heading = text(0, BRINEMARK_TEXT("RulesPages", "The Rules of Brinemark"), Layout.heading, true);
     heading.font.points = 15.75f;
     heading.Alignment = Align::Center;
     text(page.pageNumberIndex, page.pageNumber, Layout.pageNumber, true).font.points = 9.75f;
 
     picture = &addImage("Image1", page.picturePlace);
-    picture->Description = page.pictureDescription;
+    picture->Description = translate("RulesPages", page.pictureDescription);
 }
 
-Control& RulesPage::text(int index, std::string caption, const layout::Box& box, bool bold)
+Control& RulesPage::text(int index, const char* caption, const layout::Box& box, bool bold)
 {
     Control& label = addLabel(indexedName("Label1", index), box);
-    label.Caption = std::move(caption);
+    label.Caption = translate("RulesPages", caption);
     label.font = Font{"Arial", 12, bold};
     label.ForeColor = Yellow;
     label.WordWrap = !bold;
@@ -64,12 +64,12 @@ Control& RulesPage::text(int index, std::string caption, const layout::Box& box,
 void RulesPage::addNavigation()
 {
     const Font font{"Arial", 12.75f, true};
-    navigation[ExitButton] = &addButton(indexedName("Label3", ExitButton), "Exit", Layout.exitButton, font, Yellow);
+    navigation[ExitButton] = &addButton(indexedName("Label3", ExitButton), translate("RulesPages", "Exit"), Layout.exitButton, font, Yellow);
     navigation[NextButton] =
-        &addButton(indexedName("Label3", NextButton), ">> Next Page", Layout.nextButton, font, Yellow);
+        &addButton(indexedName("Label3", NextButton), translate("RulesPages", ">> Next Page"), Layout.nextButton, font, Yellow);
     navigation[NextButton]->Visible = page_.nextPage != nullptr;
     if (page_.previousPage)
-        navigation[PreviousButton] = &addButton(indexedName("Label3", PreviousButton), "<< Previous Page",
+        navigation[PreviousButton] = &addButton(indexedName("Label3", PreviousButton), translate("RulesPages", "<< Previous Page"),
                                                 Layout.previousButton, font, Yellow);
     for (int button : {ExitButton, NextButton, PreviousButton})
         if (navigation[button])
@@ -101,70 +101,65 @@ void RulesPage::navigate(int button)
 
 RulesSummaryPage::RulesSummaryPage(Platform& platform, GlobalState& state)
     : RulesPage(platform, state,
-                {screen::RulesPage1, nullptr, screen::RulesPage2, 7, "Page 1 of 3", "images\\start.jpg",
-                 Summary.picture, "The options screen, where a game starts"})
+                {screen::RulesPage1, nullptr, screen::RulesPage2, 7, BRINEMARK_TEXT("RulesPages", "Page 1 of 3"), "images\\start.jpg",
+                 Summary.picture, BRINEMARK_TEXT("RulesPages", "The options screen, where a game starts")})
 {
-    text(1, "Summary of the rules", Summary.summaryHeading, true);
-    text(3, "Brinemark is a game of dice in which every turn is a trading voyage at sea.", Summary.voyage, false);
-    text(4,
-         "The players take turns to throw five dice, with up to three throws in a turn. After each throw a player "
+    text(1, BRINEMARK_TEXT("RulesPages", "Summary of the rules"), Summary.summaryHeading, true);
+    text(3, BRINEMARK_TEXT("RulesPages", "Brinemark is a game of dice in which every turn is a trading voyage at sea."), Summary.voyage, false);
+    text(4, BRINEMARK_TEXT("RulesPages", "The players take turns to throw five dice, with up to three throws in a turn. After each throw a player "
          "may set some dice aside and throw the others again. To score, a player needs at least one 6, one 5 and "
          "one 4: they stand for the ship, the captain and the mate. The two dice left over are the profit of the "
-         "voyage, and their total is the player's score for the round.",
+         "voyage, and their total is the player's score for the round."),
          Summary.turn, false);
-    text(2, "When four rounds have been played, the player with the highest score wins.", Summary.winner, false);
-    text(9, "Getting ready to play", Summary.readyHeading, true);
-    text(8, "Before the game begins, the players choose how it is played.", Summary.choices, false);
-    text(11,
-         "Brinemark is for two to four players, or for one player against the computer. Start the game by "
+    text(2, BRINEMARK_TEXT("RulesPages", "When four rounds have been played, the player with the highest score wins."), Summary.winner, false);
+    text(9, BRINEMARK_TEXT("RulesPages", "Getting ready to play"), Summary.readyHeading, true);
+    text(8, BRINEMARK_TEXT("RulesPages", "Before the game begins, the players choose how it is played."), Summary.choices, false);
+    text(11, BRINEMARK_TEXT("RulesPages", "Brinemark is for two to four players, or for one player against the computer. Start the game by "
          "clicking the button with the number of players. The players take their turns in the order Orange, "
-         "Magenta, Yellow, Green.",
+         "Magenta, Yellow, Green."),
          Summary.seats, false);
-    text(13,
-         "A player on their own clicks the button \"1\" to play against the computer. The computer always plays "
-         "second, as Magenta.",
+    text(13, BRINEMARK_TEXT("RulesPages", "A player on their own clicks the button \"1\" to play against the computer. The computer always plays "
+         "second, as Magenta."),
          Summary.computer, false);
     addNavigation();
 }
 
 ThrowingRulesPage::ThrowingRulesPage(Platform& platform, GlobalState& state)
     : RulesPage(platform, state,
-                {screen::RulesPage2, screen::RulesPage1, screen::RulesPage3, 20, "Page 2 of 3", "images\\board.jpg",
-                 Throwing.picture, "The board during a turn"}),
+                {screen::RulesPage2, screen::RulesPage1, screen::RulesPage3, 20, BRINEMARK_TEXT("RulesPages", "Page 2 of 3"), "images\\board.jpg",
+                 Throwing.picture, BRINEMARK_TEXT("RulesPages", "The board during a turn")}),
       revealTimer(addTimer(1500, [this] { revealStep(); })),
       rollTimer(addTimer(1200, [this] { rollingStep(); }))
 {
-    text(1, "Throwing the Dice", Throwing.throwingHeading, true);
-    text(2,
-         "The player whose turn it is clicks \"Throw Dice\", and five random numbers make up the throw. Before "
+    text(1, BRINEMARK_TEXT("RulesPages", "Throwing the Dice"), Throwing.throwingHeading, true);
+    text(2, BRINEMARK_TEXT("RulesPages", "The player whose turn it is clicks \"Throw Dice\", and five random numbers make up the throw. Before "
          "throwing again the player may set some dice aside and throw only the rest. A round allows at most "
-         "three throws.",
+         "three throws."),
          Throwing.throwing, false);
-    text(7, "Try a throw yourself with the button on the right.", Throwing.invitation, false);
+    text(7, BRINEMARK_TEXT("RulesPages", "Try a throw yourself with the button on the right."), Throwing.invitation, false);
 
-    throwButton = &addButton("Label2", "Throw Dice", Throwing.throwButton, Font{"Tahoma", 15.75f, true}, Green);
+    throwButton = &addButton("Label2", translate("RulesPages", "Throw Dice"), Throwing.throwButton, Font{"Tahoma", 15.75f, true}, Green);
     throwButton->onClick = [this] { throwDemonstration(); };
     for (int i = 0; i < 5; ++i) {
         Control& die = addButton(indexedName("Label4", i), "", Throwing.die(i), Font{"Arial", 24, true}, Black);
         die.BackColor = Yellow;
         die.Enabled = false;
-        die.Description = "Demonstration die " + std::to_string(i + 1);
+        die.Description = fillPattern(translate("RulesPages", "Demonstration die %1"), i + 1);
         dice[i] = &die;
     }
 
-    text(5, "Setting Dice Aside", Throwing.settingAsideHeading, true);
-    text(3, "To set a die's score aside, drag the die onto one of the five icons at the left of the board:",
+    text(5, BRINEMARK_TEXT("RulesPages", "Setting Dice Aside"), Throwing.settingAsideHeading, true);
+    text(3, BRINEMARK_TEXT("RulesPages", "To set a die's score aside, drag the die onto one of the five icons at the left of the board:"),
          Throwing.settingAside, false);
-    text(4, "SHIP - Ship's Wheel icon - 6", Throwing.symbolLines[0], true);
-    text(10, "CAPTAIN - Sextant icon - 5", Throwing.symbolLines[1], true);
-    text(11, "MATE - Ship's Compass icon - 4", Throwing.symbolLines[2], true);
-    text(12, "CREW - Anchor icon - any score", Throwing.symbolLines[3], true);
-    text(13, "CARGO - Bananas icon - any score", Throwing.symbolLines[4], true);
-    text(8,
-         "The top three icons take only their own value: the ship's wheel a 6, the sextant a 5 and the compass "
-         "a 4. The bottom two take a die of any value.",
+    text(4, BRINEMARK_TEXT("RulesPages", "SHIP - Ship's Wheel icon - 6"), Throwing.symbolLines[0], true);
+    text(10, BRINEMARK_TEXT("RulesPages", "CAPTAIN - Sextant icon - 5"), Throwing.symbolLines[1], true);
+    text(11, BRINEMARK_TEXT("RulesPages", "MATE - Ship's Compass icon - 4"), Throwing.symbolLines[2], true);
+    text(12, BRINEMARK_TEXT("RulesPages", "CREW - Anchor icon - any score"), Throwing.symbolLines[3], true);
+    text(13, BRINEMARK_TEXT("RulesPages", "CARGO - Bananas icon - any score"), Throwing.symbolLines[4], true);
+    text(8, BRINEMARK_TEXT("RulesPages", "The top three icons take only their own value: the ship's wheel a 6, the sextant a 5 and the compass "
+         "a 4. The bottom two take a die of any value."),
          Throwing.symbolValues, false);
-    text(6, "With the dice to keep set aside, the player clicks \"Throw Dice\" to throw the others.",
+    text(6, BRINEMARK_TEXT("RulesPages", "With the dice to keep set aside, the player clicks \"Throw Dice\" to throw the others."),
          Throwing.throwAgain, false);
     addNavigation();
 }
@@ -220,31 +215,28 @@ void ThrowingRulesPage::revealStep()
 
 ScoringRulesPage::ScoringRulesPage(Platform& platform, GlobalState& state)
     : RulesPage(platform, state,
-                {screen::RulesPage3, screen::RulesPage2, nullptr, 20, "Page 3 of 3", "images\\example.jpg",
-                 Scoring.picture, "The symbols at the end of the example turn"})
+                {screen::RulesPage3, screen::RulesPage2, nullptr, 20, BRINEMARK_TEXT("RulesPages", "Page 3 of 3"), "images\\example.jpg",
+                 Scoring.picture, BRINEMARK_TEXT("RulesPages", "The symbols at the end of the example turn")})
 {
-    text(8, "Scoring", Scoring.scoringHeading, true);
-    text(10,
-         "A player who has not thrown a 6, a 5 and a 4 by the third throw scores nothing for the round, and the "
-         "turn passes to the next player.",
+    text(8, BRINEMARK_TEXT("RulesPages", "Scoring"), Scoring.scoringHeading, true);
+    text(10, BRINEMARK_TEXT("RulesPages", "A player who has not thrown a 6, a 5 and a 4 by the third throw scores nothing for the round, and the "
+         "turn passes to the next player."),
          Scoring.noScore, false);
-    text(11,
-         "A player who has thrown them drags them onto SHIP, CAPTAIN and MATE, and the other two dice onto CREW "
-         "and CARGO. The player scores the sum of those two dice, and the turn passes to the next player.",
+    text(11, BRINEMARK_TEXT("RulesPages", "A player who has thrown them drags them onto SHIP, CAPTAIN and MATE, and the other two dice onto CREW "
+         "and CARGO. The player scores the sum of those two dice, and the turn passes to the next player."),
          Scoring.score, false);
-    text(13, "Three throws are not compulsory: a player may keep all five dice after the first or the second throw.",
+    text(13, BRINEMARK_TEXT("RulesPages", "Three throws are not compulsory: a player may keep all five dice after the first or the second throw."),
          Scoring.fewerThrows, false);
-    text(1, "A Quick Example", Scoring.exampleHeading, true);
-    text(2, "Here is one turn, as the player tells it:", Scoring.exampleIntroduction, false);
-    text(5,
-         "\"My first throw is 3, 2, 4, 6 and 1: I put the 6 on SHIP and the 4 on MATE. I throw the other three "
+    text(1, BRINEMARK_TEXT("RulesPages", "A Quick Example"), Scoring.exampleHeading, true);
+    text(2, BRINEMARK_TEXT("RulesPages", "Here is one turn, as the player tells it:"), Scoring.exampleIntroduction, false);
+    text(5, BRINEMARK_TEXT("RulesPages", "\"My first throw is 3, 2, 4, 6 and 1: I put the 6 on SHIP and the 4 on MATE. I throw the other three "
          "dice and get 5, 5 and 1, so one 5 goes on CAPTAIN and the other on CREW. My third throw, of the last "
-         "die alone, is a 3 for CARGO. My turn scores 8.\"",
+         "die alone, is a 3 for CARGO. My turn scores 8.\""),
          Scoring.example, false);
-    text(3, "The End", Scoring.endHeading, true);
-    text(4, "A game lasts four rounds. After the fourth, the player with the highest total wins.", Scoring.end, false);
+    text(3, BRINEMARK_TEXT("RulesPages", "The End"), Scoring.endHeading, true);
+    text(4, BRINEMARK_TEXT("RulesPages", "A game lasts four rounds. After the fourth, the player with the highest total wins."), Scoring.end, false);
 
-    documentButton = &addButton("Label2", "Open Rules Document for Printing", Scoring.documentButton,
+    documentButton = &addButton("Label2", translate("RulesPages", "Open Rules Document for Printing"), Scoring.documentButton,
                                 Font{"Arial", 12, true}, Yellow);
     documentButton->onClick = [this] { openRulesDocument(); };
     addNavigation();

@@ -41,7 +41,7 @@ protected:
     RulesPage(Platform& platform, GlobalState& state, const Page& page);
 
     // A yellow text of the page: bold for headings, wrapped regular text for paragraphs.
-    Control& text(int index, std::string caption, const layout::Box& box, bool bold);
+    Control& text(int index, const char* caption, const layout::Box& box, bool bold);
     void addNavigation();
 
 private:

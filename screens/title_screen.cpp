@@ -24,9 +24,10 @@ TitleScreen::TitleScreen(Platform& platform, GlobalState& state)
       panel(addPlaced(ControlKind::Shape, "Frame1", Layout.panel)),
       title(addLabel("Label4", Layout.title)),
       picture(addImage("Picture1", Layout.picture)),
-      restartButton(addButton("Label6", "Restart Previous Game", Layout.restartButton, ButtonFont, Yellow)),
-      okButton(addButton("Label5", "OK", Layout.okButton, ButtonFont, Yellow)),
-      exitButton(addButton("Label7", "Exit", Layout.exitButton, ButtonFont, Yellow)),
+      restartButton(addButton("Label6", translate("TitleScreen", "Restart Previous Game"), Layout.restartButton,
+                              ButtonFont, Yellow)),
+      okButton(addButton("Label5", translate("TitleScreen", "OK"), Layout.okButton, ButtonFont, Yellow)),
+      exitButton(addButton("Label7", translate("TitleScreen", "Exit"), Layout.exitButton, ButtonFont, Yellow)),
       notice(addLabel("Label2", Layout.notice))
 {
     Caption = " ";
@@ -43,9 +44,9 @@ TitleScreen::TitleScreen(Platform& platform, GlobalState& state)
     title.ForeColor = Yellow;
     title.Alignment = Align::Center;
 
-    picture.Description = "Brinemark title picture";
+    picture.Description = translate("TitleScreen", "Brinemark title picture");
 
-    notice.Caption = PublisherNotice;
+    notice.Caption = translate("Publisher", PublisherNotice);
     notice.font = Font{"Arial", 12, true};
     notice.ForeColor = Yellow;
     notice.Alignment = Align::Center;

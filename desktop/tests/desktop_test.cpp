@@ -25,6 +25,7 @@
 #include "form_window.h"
 #include "qt_clock.h"
 #include "qt_services.h"
+#include "qt_translator.h"
 #include "remembered_zoom.h"
 #include "screen_registry.h"
 #include "virtual_clock.h"
@@ -562,6 +563,31 @@ TEST(Random, DrawsLieInTheUnitIntervalAndReseedingChangesThem)
     for (int i = 0; i < 8; ++i)
         second.push_back(random.draw());
     EXPECT_NE(first, second);
+}
+
+TEST(Language, TheFirstPreferredLanguageTheGameSpeaksWinsAndEnglishBeforeItKeepsTheTexts)
+{
+    const struct {
+        QStringList preferred;
+        const char* language;
+        const char* turnOver;
+    } cases[] = {
+        {{"de"}, "de", "ZUG BEENDET"},
+        {{"fr-CA", "de-DE"}, "fr", "TOUR TERMINÉ"},
+        {{"it-IT", "pt", "es-MX"}, "es", "FIN DEL TURNO"},
+        {{"en-GB", "de"}, "", "TURN OVER"},
+        {{"it", "nl"}, "", "TURN OVER"},
+        {{"C"}, "", "TURN OVER"},
+        {{}, "", "TURN OVER"},
+    };
+    for (const auto& c : cases) {
+        QtTranslator translator(c.preferred);
+        EXPECT_EQ(translator.language(), c.language) << c.preferred.join(",").toStdString();
+        EXPECT_EQ(translator.translate("Board", "TURN OVER"), c.turnOver) << c.preferred.join(",").toStdString();
+        EXPECT_EQ(translator.translate("Board", "no such text"), "no such text");
+    }
+    // Each took its translations away with it.
+    EXPECT_EQ(QCoreApplication::translate("Board", "TURN OVER"), "TURN OVER");
 }
 
 }  // namespace

@@ -1,10 +1,22 @@
-// brinemark_snapshot SCREEN OUTPUT.png [--click CONTROL]... [--wait MS]
+// brinemark_snapshot SCREEN OUTPUT.png [--lang CODE] [--state STATE] [--click CONTROL]... [--wait MS]
 //
-// Opens one screen of the game with the real desktop layer, clicks the named controls, lets the
-// timers run for MS milliseconds (500 unless told) and saves the screen's window as a PNG. Run it
-// in a folder holding the game's Images/. It lists every label whose text does not fit its box
-// or runs into the text of another label, and then exits with status 1.
+// Opens one screen of the game with the real desktop layer, in the language asked for (the
+// desktop's unless told), brings a board to STATE, clicks the named controls, lets the timers run
+// for MS milliseconds (500 unless told) and saves the screen's window as a PNG. Run it in a folder
+// holding the game's Images/. It lists every label whose text does not fit its box or runs into
+// the text of another label, and every check box whose caption does not fit, and then exits with
+// status 1.
+//
+// A board's states, each reached through the board's own steps with chosen dice:
+//   seat-N       the fourth round resumed with seat N (0-3) to play, four seats
+//   third-throw  the third throw just thrown
+//   scored       all five dice set on the symbols, the turn scoring 12
+//   no-score     the third throw without a 6, a 5 and a 4
+//   winner-N     the end of the game with seat N ahead, from a resumed game's totals
+//   draw         the end of the game with two seats level at the top
 
+#include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
@@ -12,12 +24,14 @@
 #include <vector>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QEventLoop>
 #include <QFont>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QTimer>
 
+#include "board.h"
 #include "form_window.h"
 #include "game_runtime.h"
 
@@ -29,6 +43,8 @@ struct Options {
     std::string screen;
     QString output;
     std::vector<std::string> clicks;
+    QString language;
+    std::string state;
     int waitMs = 500;
 };
 
@@ -39,6 +55,10 @@ bool parse(int argc, char* argv[], Options& options)
         const std::string argument = argv[i];
         if (argument == "--click" && i + 1 < argc)
             options.clicks.push_back(argv[++i]);
+        else if (argument == "--lang" && i + 1 < argc)
+            options.language = QString::fromStdString(argv[++i]);
+        else if (argument == "--state" && i + 1 < argc)
+            options.state = argv[++i];
         else if (argument == "--wait" && i + 1 < argc)
             options.waitMs = std::atoi(argv[++i]);
         else
@@ -69,7 +89,77 @@ bool fits(const QLabel& label)
     return needed.width() <= inside.width() && needed.height() <= inside.height();
 }
 
-// Reports the labels that clip their text or draw it over another label's text.
+// The number in "seat-2" after the given prefix, or -1.
+int seatIn(const std::string& state, const std::string& prefix)
+{
+    if (state.size() != prefix.size() + 1 || !state.starts_with(prefix) || state.back() < '0' || state.back() > '3')
+        return -1;
+    return state.back() - '0';
+}
+
+// What the game holds before a board opens in the state.
+bool prepareState(GlobalState& state, const std::string& name)
+{
+    state.playerCount = 4;
+    if (const int seat = seatIn(name, "seat-"); seat >= 0) {
+        state.resuming = 1;
+        state.round = 4;
+        state.currentPlayer = static_cast<std::int16_t>(seat);
+        return true;
+    }
+    if (const int winner = seatIn(name, "winner-"); winner >= 0 || name == "draw") {
+        state.resuming = 1;
+        state.round = 4;
+        state.currentPlayer = 3;
+        for (int seat = 0; seat < 4; ++seat)
+            state.savedTotals[seat] = static_cast<std::int16_t>(seat == winner || (winner < 0 && seat < 2) ? 30 : 12);
+        return true;
+    }
+    return name == "third-throw" || name == "scored" || name == "no-score";
+}
+
+// Throws with the faces given and lets the dice settle, as the board's timers do.
+void throwFaces(Board& board, const std::array<std::int16_t, 5>& faces)
+{
+    board.throwDice();
+    std::copy(faces.begin(), faces.end(), board.thrownFaces.begin());
+    QEventLoop loop;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+        if (!board.revealTimer.enabled() && !board.rollTimer.enabled())
+            loop.quit();
+    });
+    poll.start(20);
+    QTimer::singleShot(10000, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+void bringToState(Board& board, const std::string& name)
+{
+    if (name == "third-throw") {
+        board.throwCount = 2;
+        board.throwDice();
+    } else if (name == "scored") {
+        throwFaces(board, {6, 5, 4, 6, 6});
+        for (int die = 0; die < 5; ++die)
+            board.placeWithKeyboard(die, *board.symbols[die]);
+    } else if (name == "no-score") {
+        board.throwCount = 2;
+        throwFaces(board, {1, 2, 3, 1, 2});
+    } else if (seatIn(name, "winner-") >= 0 || name == "draw") {
+        board.endGame();
+    }
+}
+
+// The caption of a check box needs the box and its text side by side.
+bool fits(const QCheckBox& box)
+{
+    const QSize needed = box.sizeHint();
+    return needed.width() <= box.width() && needed.height() <= box.height();
+}
+
+// Reports the labels that clip their text or draw it over another label's text, and the check
+// boxes whose caption is cut.
 int reportTextFit(const QWidget& window)
 {
     std::vector<const QLabel*> labels;
@@ -91,7 +181,18 @@ int reportTextFit(const QWidget& window)
                           << labels[j]->accessibleName().toStdString() << "\"\n";
             }
     }
-    std::cout << labels.size() << " labels checked, " << problems << " problems\n";
+    int boxes = 0;
+    for (const QCheckBox* box : window.findChildren<QCheckBox*>()) {
+        if (!box->isVisible() || box->text().isEmpty())
+            continue;
+        ++boxes;
+        if (!fits(*box)) {
+            ++problems;
+            std::cout << "does not fit: \"" << box->accessibleName().toStdString() << "\" in " << box->width() << " x "
+                      << box->height() << " px\n";
+        }
+    }
+    std::cout << labels.size() << " labels and " << boxes << " check boxes checked, " << problems << " problems\n";
     return problems;
 }
 
@@ -101,7 +202,8 @@ int main(int argc, char* argv[])
 {
     Options options;
     if (!parse(argc, argv, options)) {
-        std::cerr << "usage: brinemark_snapshot SCREEN OUTPUT.png [--click CONTROL]... [--wait MS]\n";
+        std::cerr << "usage: brinemark_snapshot SCREEN OUTPUT.png [--lang CODE] [--state STATE] [--click CONTROL]... "
+                     "[--wait MS]\n";
         return 2;
     }
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY"))
@@ -111,14 +213,26 @@ int main(int argc, char* argv[])
     app.setQuitOnLastWindowClosed(false);
     GameRuntime::substituteFonts();
 
-    GameRuntime game;
+    GameRuntime game(options.language);
     ScreenRegistry& screens = game.screens();
     DesktopSession& session = game.session();
     if (!screens.defined(options.screen)) {
         std::cerr << "no screen named " << options.screen << "\n";
         return 2;
     }
+    if (!options.state.empty() && !prepareState(game.state(), options.state)) {
+        std::cerr << "no state named " << options.state << "\n";
+        return 2;
+    }
     Form& form = screens.show(options.screen);
+    if (!options.state.empty()) {
+        auto* board = dynamic_cast<Board*>(&form);
+        if (!board) {
+            std::cerr << options.screen << " is not a board\n";
+            return 2;
+        }
+        bringToState(*board, options.state);
+    }
     session.settle();
     for (const std::string& name : options.clicks) {
         Control* control = form.findControl(name);

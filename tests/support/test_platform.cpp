@@ -5,8 +5,8 @@
 namespace brinemark::testing {
 
 TestPlatform::TestPlatform(PictureLoader* pictureSource)
-    : platform{clock, screens, sound, pictureSource ? *pictureSource : pictures, random, display, desktop,
-               directory.path()}
+    : platform{clock,   screens,          sound, pictureSource ? *pictureSource : pictures, random, display,
+               desktop, directory.path(), translator}
 {
     screens.setListener(&windows);
     defineScreens(platform, state);

@@ -8,6 +8,7 @@
 #include <set>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "global_state.h"
@@ -127,6 +128,23 @@ public:
     std::vector<std::string> told;
 };
 
+// The texts in a language the test writes: its table's translations, and every other text as
+// written, or marked "[...]" when markEverything is set so that a text missing a lookup shows.
+class ScriptedTranslator final : public Translator {
+public:
+    std::string translate(const char* context, const char* english) const override
+    {
+        if (const auto found = table.find({context, english}); found != table.end())
+            return found->second;
+        return markEverything ? "[" + std::string(english) + "]" : english;
+    }
+    std::string language() const override { return code; }
+
+    std::map<std::pair<std::string, std::string>, std::string> table;
+    bool markEverything = false;
+    std::string code;
+};
+
 // Which screens were shown, in order, as the desktop would raise their windows.
 class RecordingListener final : public ScreenRegistry::Listener {
 public:
@@ -151,6 +169,7 @@ struct TestPlatform {
     FixedDisplay display;
     RecordingDesktop desktop;
     RecordingListener windows;
+    ScriptedTranslator translator;  // English unless a test scripts it before opening a screen
     Platform platform;
     GlobalState state;
 

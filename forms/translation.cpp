@@ -1,0 +1,35 @@
+#include "translation.h"
+
+#include <utility>
+
+namespace brinemark {
+
+namespace {
+
+class English final : public Translator {
+public:
+    std::string translate(const char*, const char* english) const override { return english; }
+    std::string language() const override { return {}; }
+};
+
+}  // namespace
+
+Translator& untranslated()
+{
+    static English english;
+    return english;
+}
+
+std::string fillPattern(std::string pattern, const std::string& value)
+{
+    if (const auto at = pattern.find("%1"); at != std::string::npos)
+        pattern.replace(at, 2, value);
+    return pattern;
+}
+
+std::string fillPattern(std::string pattern, int value)
+{
+    return fillPattern(std::move(pattern), std::to_string(value));
+}
+
+}  // namespace brinemark

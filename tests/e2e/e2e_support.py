@@ -90,6 +90,30 @@ class Session:
         raise Failure("Xvfb did not start")
 
 
+    def start_session_bus(self):
+        """A D-Bus session bus of this session's own, where the accessibility bus is found."""
+        bus = self.start(["dbus-daemon", "--session", "--nofork", "--print-address=1"],
+                         stdout=subprocess.PIPE, text=True)
+        self.env["DBUS_SESSION_BUS_ADDRESS"] = bus.stdout.readline().strip()
+
+    def accessible_names(self, application="Brinemark"):
+        """The names a screen reader finds in the running application, read over AT-SPI."""
+        result = self.run([SYSTEM_PYTHON, NAMES_READER, application], timeout=20)
+        check(result.returncode == 0, "the accessibility bus could not be read: " + result.stderr)
+        return {name for _, name in json.loads(result.stdout)}
+
+
+# The accessibility bindings (python3-pyatspi) come with Debian's own Python.
+SYSTEM_PYTHON = "/usr/bin/python3"
+NAMES_READER = os.path.join(os.path.dirname(os.path.abspath(__file__)), "accessible_names.py")
+# What a program needs in its environment to be read by a screen reader.
+ACCESSIBLE = {"QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1"}
+
+
+def can_read_accessible_names():
+    return subprocess.run([SYSTEM_PYTHON, "-c", "import pyatspi"], capture_output=True).returncode == 0
+
+
 def stop(child, grace=3.0):
     """Ends a child and everything it started."""
     if child.poll() is not None:

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <memory>
+#include <optional>
 
 #include "palette.h"
 #include "paths.h"
@@ -242,11 +243,21 @@ ScoringRulesPage::ScoringRulesPage(Platform& platform, GlobalState& state)
     addNavigation();
 }
 
+std::string rulesDocumentFile(const std::string& language)
+{
+    return "Brinemark Rules." + language + ".doc";
+}
+
 void ScoringRulesPage::openRulesDocument()
 {
-    const auto found = findFile(platform.workingDirectory, RulesDocumentFile);
-    // Only a regular file is a document: anything else in its place counts as missing.
-    const auto document = found && isRegularFile(*found) ? found : std::nullopt;
+    // The rules in the player's language, or else the English ones. Only a regular file is a
+    // document: anything else in its place counts as missing.
+    const std::string language = platform.translator.language();
+    auto document = language.empty() ? std::nullopt : findFile(platform.workingDirectory, rulesDocumentFile(language));
+    if (!document || !isRegularFile(*document))
+        document = findFile(platform.workingDirectory, RulesDocumentFile);
+    if (document && !isRegularFile(*document))
+        document = std::nullopt;
     const bool opened = document && platform.desktop.openFile(*document);
     sound("wav\\click1.wav");
     if (!document)

@@ -87,6 +87,8 @@ private:
 };
 
 inline constexpr const char* RulesDocumentFile = "Brinemark Rules.doc";
+// The printable rules in a language other than English: "Brinemark Rules.de.doc".
+std::string rulesDocumentFile(const std::string& language);
 
 // Teaches the registry the three rules pages.
 void defineRulesPages(Platform& platform, GlobalState& state);

@@ -395,5 +395,30 @@ TEST_F(RulesPagesTest, TheRulesDocumentGoesToTheDesktopHandlerAndWhatCannotBeOpe
     }
 }
 
+TEST_F(RulesPagesTest, TheRulesDocumentIsTheOneInThePlayersLanguageAndEnglishWithoutIt)
+{
+    const struct {
+        const char* language;
+        std::vector<const char*> filesOnDisk;
+        const char* opened;
+    } cases[] = {
+        {"de", {"Brinemark Rules.doc", "Brinemark Rules.de.doc", "Brinemark Rules.fr.doc"}, "Brinemark Rules.de.doc"},
+        {"fr", {"Brinemark Rules.doc", "Brinemark Rules.de.doc", "Brinemark Rules.fr.doc"}, "Brinemark Rules.fr.doc"},
+        {"es", {"Brinemark Rules.doc", "Brinemark Rules.de.doc"}, "Brinemark Rules.doc"},
+        {"", {"Brinemark Rules.doc", "Brinemark Rules.de.doc"}, "Brinemark Rules.doc"},
+        {"de", {"Brinemark Rules.de.doc"}, "Brinemark Rules.de.doc"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        TestPlatform platform;
+        platform.translator.code = c.language;
+        for (const char* file : c.filesOnDisk)
+            std::ofstream(platform.directory.path() / file) << "{\\rtf1 }";
+        auto& page = static_cast<ScoringRulesPage&>(platform.screens.show(screen::RulesPage3));
+        page.click(*page.documentButton);
+        EXPECT_THAT(platform.desktop.opened, ::testing::ElementsAre((platform.directory.path() / c.opened).string()));
+    }
+}
+
 }  // namespace
 }  // namespace brinemark::testing

@@ -1,6 +1,7 @@
 // Makes the game's pictures, sounds and printable rules:
-//   brinemark-assets OUTPUT_FOLDER RULES_SOURCE
-// writes OUTPUT_FOLDER/Images/*.jpg, OUTPUT_FOLDER/wav/*.wav and "OUTPUT_FOLDER/Brinemark Rules.doc".
+//   brinemark-assets OUTPUT_FOLDER RULES_SOURCE...
+// writes OUTPUT_FOLDER/Images/*.jpg, OUTPUT_FOLDER/wav/*.wav and a document for each source:
+// "OUTPUT_FOLDER/Brinemark Rules.doc" from rules.txt, "Brinemark Rules.de.doc" from rules.de.txt.
 
 #include "picture_palette.h"
 #include "pictures.h"
@@ -8,6 +9,7 @@
 #include "sounds.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QFontInfo>
 #include <QGuiApplication>
 #include <QSaveFile>
@@ -22,14 +24,22 @@ int fail(const QString& message)
     return 1;
 }
 
+// "rules.de.txt" gives "Brinemark Rules.de.doc".
+QString documentName(const QString& source)
+{
+    const QString base = QFileInfo(source).completeBaseName();
+    const qsizetype dot = base.indexOf('.');
+    return "Brinemark Rules" + (dot < 0 ? QString() : base.mid(dot)) + ".doc";
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
     QGuiApplication application(argc, argv);
     const QStringList arguments = application.arguments();
-    if (arguments.size() != 3)
-        return fail("usage: brinemark-assets OUTPUT_FOLDER RULES_SOURCE");
+    if (arguments.size() < 3)
+        return fail("usage: brinemark-assets OUTPUT_FOLDER RULES_SOURCE...");
 
     // Without the font every label would silently fall back to another face.
     const QFontInfo font{QFont(brinemark::assets::kBoardFontFamily)};
@@ -46,15 +56,17 @@ int main(int argc, char** argv)
         !brinemark::assets::writeSounds(QDir(output.filePath("wav")), error))
         return fail(error);
 
-    QFile source(arguments[2]);
-    if (!source.open(QIODevice::ReadOnly | QIODevice::Text))
-        return fail("cannot read " + source.fileName());
-    QByteArray rtf;
-    if (!brinemark::assets::rulesToRtf(QString::fromUtf8(source.readAll()), QDir(output.filePath("Images")), rtf,
-                                       error))
-        return fail(error);
-    QSaveFile document(output.filePath("Brinemark Rules.doc"));
-    if (!document.open(QIODevice::WriteOnly) || document.write(rtf) != rtf.size() || !document.commit())
-        return fail("cannot write " + document.fileName());
+    for (const QString& sourceName : arguments.mid(2)) {
+        QFile source(sourceName);
+        if (!source.open(QIODevice::ReadOnly | QIODevice::Text))
+            return fail("cannot read " + source.fileName());
+        QByteArray rtf;
+        if (!brinemark::assets::rulesToRtf(QString::fromUtf8(source.readAll()), QDir(output.filePath("Images")), rtf,
+                                           error))
+            return fail(error);
+        QSaveFile document(output.filePath(documentName(sourceName)));
+        if (!document.open(QIODevice::WriteOnly) || document.write(rtf) != rtf.size() || !document.commit())
+            return fail("cannot write " + document.fileName());
+    }
     return 0;
 }

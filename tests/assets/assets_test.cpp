@@ -237,9 +237,15 @@ TEST(Assets, NoTwoFilesAreTheSame)
 
 // ---- Rules document ---------------------------------------------------------------------------
 
-TEST(RulesDocument, IsOneWellFormedRtfGroup)
+class RulesDocument : public ::testing::TestWithParam<const char*> {};
+
+INSTANTIATE_TEST_SUITE_P(EveryLanguage, RulesDocument,
+                         ::testing::Values("Brinemark Rules.doc", "Brinemark Rules.de.doc", "Brinemark Rules.fr.doc",
+                                           "Brinemark Rules.es.doc"));
+
+TEST_P(RulesDocument, IsOneWellFormedRtfGroup)
 {
-    const QByteArray rtf = readBytes(kBuildDir / "Brinemark Rules.doc");
+    const QByteArray rtf = readBytes(kBuildDir / GetParam());
     ASSERT_TRUE(rtf.startsWith("{\\rtf")) << "not RTF";
     // Every group closes, and the outer one closes last.
     int depth = 0;
@@ -257,6 +263,8 @@ TEST(RulesDocument, IsOneWellFormedRtfGroup)
     }
     EXPECT_EQ(depth, 0);
     EXPECT_EQ(rtf.trimmed().size() - 1, outerEnd) << "text after the document's group";
+    // Letters beyond ASCII are written as Unicode escapes, never as raw bytes.
+    EXPECT_EQ(std::count_if(rtf.begin(), rtf.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; }), 0);
 }
 
 }  // namespace

@@ -13,12 +13,14 @@ import shutil
 import subprocess
 import sys
 
-from e2e_support import (BOARD_EXIT, NAVY, OPTIONS_TWO_PLAYERS, SCREEN_H, SCREEN_W, TITLE_EXIT, TITLE_OK, TITLE_RESTART,
-                         Failure, Screenshot, Session, centre, check, click, in_pixels, main, one_window, wait_for)
+from e2e_support import (ACCESSIBLE, BOARD_EXIT, NAVY, OPTIONS_TWO_PLAYERS, SCREEN_H, SCREEN_W, TITLE_EXIT, TITLE_OK,
+                         TITLE_RESTART, Failure, Screenshot, Session, can_read_accessible_names, centre, check, click,
+                         in_pixels, main, one_window, wait_for)
 
 APP_ID = "org.example.Brinemark"
 ICON_SIZES = (48, 128, 256, 512)
-ASSETS = ("Images", "wav", "Brinemark Rules.doc")
+LANGUAGES = ("de", "fr", "es")
+ASSETS = ("Images", "wav", "Brinemark Rules.doc") + tuple("Brinemark Rules.%s.doc" % code for code in LANGUAGES)
 
 # Controls in twips inside their windows (Left, Top, Width, Height); see tests/e2e.
 TITLE_PICTURE = (330, 1980, 4800, 3120)
@@ -69,7 +71,10 @@ def check_installed_tree(prefix, build_tree, program_folder):
         built = sorted(os.listdir(os.path.join(build_tree, folder)))
         installed = sorted(os.listdir(os.path.join(data, folder)))
         check(built and installed == built, "%s installed %s, built %s" % (folder, installed, built))
-    check(os.path.getsize(os.path.join(data, "Brinemark Rules.doc")) > 0, "no rules document")
+    for document in ASSETS[2:]:
+        check(os.path.getsize(os.path.join(data, document)) > 0, "no rules document " + document)
+    for code in LANGUAGES:
+        check(os.path.isfile(os.path.join(data, "translations", "brinemark_%s.qm" % code)), "no translation " + code)
     for size in ICON_SIZES:
         icon = os.path.join(prefix, "share", "icons", "hicolor", "%dx%d" % (size, size), "apps", APP_ID + ".png")
         check(os.path.isfile(icon), "no icon " + icon)
@@ -110,10 +115,10 @@ def title_painted(session, origin):
     return probe
 
 
-def start_launcher(session, launcher, elsewhere, log):
-    env = dict(session.env, QT_QPA_PLATFORM="xcb")
+def start_launcher(session, launcher, elsewhere, log, arguments=(), environment=None):
+    env = dict(session.env, QT_QPA_PLATFORM="xcb", **(environment or {}))
     env.pop("XDG_DATA_HOME", None)
-    return session.start_program([launcher], log, cwd=elsewhere, env=env)
+    return session.start_program([launcher] + list(arguments), log, cwd=elsewhere, env=env)
 
 
 def check_game_folder(game_folder, prefix):
@@ -169,13 +174,22 @@ def test():
         check(tree_state(prefix) == installed, "the game wrote into the installation")
         check(os.listdir(elsewhere) == [], "the game wrote into its starting folder: %s" % os.listdir(elsewhere))
 
-        # An installation moved elsewhere: the links follow it, the saved game stays the player's.
+        # An installation moved elsewhere: the links follow it, the saved game stays the player's,
+        # and the program finds its translations beside itself (read by a screen reader when the
+        # machine has one).
         moved = os.path.join(session.root, "moved install")
         os.rename(prefix, moved)
+        readable = can_read_accessible_names()
+        if readable:
+            session.start_session_bus()
         try:
-            game = start_launcher(session, os.path.join(moved, program_folder, "brinemark-launcher"), elsewhere, log)
+            game = start_launcher(session, os.path.join(moved, program_folder, "brinemark-launcher"), elsewhere, log,
+                                  ["--lang", "de"], ACCESSIBLE)
             title, (left, top, _, _) = wait_for_window(session, " ", "the title screen from the moved installation")
             wait_for("the title screen and its picture", title_painted(session, (left, top)))
+            if readable:
+                wait_for("the German title screen",
+                         lambda: {"Spiel fortsetzen", "Beenden"} <= session.accessible_names())
             check_game_folder(game_folder, moved)
             click(session, centre(TITLE_RESTART, (left, top)))
             _, (left, top, _, _) = wait_for_window(session, "Brinemark", "the restored board", size=(800, 600))

@@ -16,7 +16,7 @@ from e2e_support import Session, check, main
 
 LAUNCHERS = 20
 ROUNDS = 5
-ASSETS = ("Images", "wav", "Brinemark Rules.doc")
+ASSETS = ("Images", "wav", "Brinemark Rules.doc") + tuple("Brinemark Rules.%s.doc" % code for code in ("de", "fr", "es"))
 
 STAND_IN = """#!/bin/sh
 pwd -P > "$HOME/started.$$"

@@ -1,5 +1,4 @@
 #include <QApplication>
-#include <QCommandLineParser>
 
 #include "all_screens.h"
 #include "game_runtime.h"
@@ -26,19 +25,13 @@ int main(int argc, char* argv[])
         qputenv("QT_XCB_NO_MITSHM", "1");
     ProgramArguments arguments(argc, argv, chosenPlatform(SessionEnvironment::current()));
     QApplication app(arguments.count(), arguments.values());
-    rejectUnknownOptions();
+    const QString language = processCommandLine();
     QApplication::setWindowIcon(programIcon());
     // The screens close and open windows as they go; only the program's own Exit ends it.
     app.setQuitOnLastWindowClosed(false);
     GameRuntime::substituteFonts();
 
-    QCommandLineParser options;
-    const QCommandLineOption language("lang", "Plays in this language (de, en, es, fr) instead of the desktop's.",
-                                      "code");
-    options.addOption(language);
-    options.process(app);
-
-    GameRuntime game(options.value(language));
+    GameRuntime game(language);
     // Logging out or shutting down keeps the game in play, as the board's Exit would.
     SessionEndWatcher sessionEnd([&game] { game.screens().endSession(); });
     const RememberedZoom zoom(game.session());

@@ -23,6 +23,9 @@ void describe(QCommandLineParser& parser)
                 "then load the cargo."));
     parser.addHelpOption();
     parser.addVersionOption();
+    parser.addOption(QCommandLineOption(
+        "lang", QCoreApplication::translate("main", "Plays in this language (de, en, es, fr) instead of the desktop's."),
+        "code"));
 }
 
 }  // namespace
@@ -79,11 +82,12 @@ std::optional<int> answerCommandLine(int argc, char** argv)
     return std::nullopt;
 }
 
-void rejectUnknownOptions()
+QString processCommandLine()
 {
     QCommandLineParser parser;
     describe(parser);
     parser.process(QCoreApplication::arguments());
+    return parser.value("lang");
 }
 
 }  // namespace brinemark

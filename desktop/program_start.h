@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include <QString>
+
 namespace brinemark {
 
 // The parts of the environment that decide which window system the program talks to.
@@ -41,7 +43,8 @@ private:
 std::optional<int> answerCommandLine(int argc, char** argv);
 
 // After the QApplication has taken its own options: reports an option the program does not
-// know and ends it with status 1, as the usual command-line rules have it.
-void rejectUnknownOptions();
+// know and ends it with status 1, as the usual command-line rules have it; returns the language
+// chosen with --lang, empty when none is.
+QString processCommandLine();
 
 }  // namespace brinemark

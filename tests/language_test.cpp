@@ -45,17 +45,6 @@ void speakGerman(ScriptedTranslator& translator)
 
 class LanguageTest : public BoardFixture {
 protected:
-    void scoringTurn(int crew, int cargo)
-    {
-        throwAndSettle({6, 5, 4, crew, cargo});
-        for (int die = 0; die < 5; ++die)
-            dragOnto(die, die);
-    }
-    void scorelessTurn()
-    {
-        for (int n = 0; n < 3; ++n)
-            throwAndSettle({1, 1, 2, 2, 3});
-    }
     std::string savedGame() const
     {
         std::ifstream file(tp.directory.path() / SavedGameFile, std::ios::binary);

@@ -12,18 +12,6 @@ using ::testing::Not;
 
 class TurnEndTest : public BoardFixture {
 protected:
-    // One throw of 6, 5, 4, crew, cargo with every die set aside: scores crew + cargo.
-    void scoringTurn(int crew, int cargo)
-    {
-        throwAndSettle({6, 5, 4, crew, cargo});
-        for (int die = 0; die < 5; ++die)
-            dragOnto(die, die);
-    }
-    void scorelessTurn()
-    {
-        for (int n = 0; n < 3; ++n)
-            throwAndSettle({1, 1, 2, 2, 3});
-    }
     void waitForNextTurn() { tp.advance(4000); }
     std::vector<std::string> totals() const
     {

@@ -79,6 +79,19 @@ protected:
     // Releases die i a little inside the symbol's corner: a die released exactly on CREW or CARGO
     // finds the symbol occupied by itself.
     void dragOnto(int i, int symbol) { dragTo(i, board->symbols[symbol]->Left + 50, board->symbols[symbol]->Top + 50); }
+    // One throw of 6, 5, 4, crew, cargo with every die set aside: scores crew + cargo.
+    void scoringTurn(int crew, int cargo)
+    {
+        throwAndSettle({6, 5, 4, crew, cargo});
+        for (int die = 0; die < 5; ++die)
+            dragOnto(die, die);
+    }
+    // Three throws without a 6, a 5 and a 4: the turn scores nothing.
+    void scorelessTurn()
+    {
+        for (int n = 0; n < 3; ++n)
+            throwAndSettle({1, 1, 2, 2, 3});
+    }
     void pressAndRelease(int i) { dragTo(i, board->dice[i]->Left, board->dice[i]->Top); }
 
     std::vector<std::string> faces() const

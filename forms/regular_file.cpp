@@ -1,5 +1,6 @@
 #include "regular_file.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -35,10 +36,19 @@ std::optional<std::string> readRegularFile(const std::filesystem::path& file, st
     const int fd = openRegularFile(file);
     if (fd < 0)
         return std::nullopt;
-    std::string contents(maxBytes, '\0');
+    // Sized from the file, not from the limit: filling a buffer of the limit's size would cost a
+    // small file as much as a large one. A file that grows meanwhile is read on, up to the limit.
+    struct stat info {};
+    const std::size_t expected = ::fstat(fd, &info) == 0 && info.st_size > 0 ? static_cast<std::size_t>(info.st_size) : 0;
+    constexpr std::size_t MinimumChunk = 4096;
+    std::string contents;
     std::size_t filled = 0;
     while (filled < maxBytes) {
-        const ssize_t got = ::read(fd, contents.data() + filled, maxBytes - filled);
+        if (filled == contents.size()) {
+            const std::size_t wanted = std::max({expected + 1, contents.size() * 2, MinimumChunk});
+            contents.resize(std::min(maxBytes, wanted));
+        }
+        const ssize_t got = ::read(fd, contents.data() + filled, contents.size() - filled);
         if (got < 0 && errno == EINTR)
             continue;
         if (got < 0) {

@@ -1,9 +1,11 @@
 #include <fstream>
+#include <limits>
 
 #include <gtest/gtest.h>
 
 #include "form.h"
 #include "paths.h"
+#include "regular_file.h"
 #include "screen_registry.h"
 #include "test_platform.h"
 #include "virtual_clock.h"
@@ -117,6 +119,33 @@ TEST(PathsTest, NamesResolveComponentByComponentWithoutRegardToCase)
     EXPECT_EQ(findFile(dir.path(), "wav\\key.wav"), std::nullopt);
     EXPECT_EQ(fileToWrite(dir.path(), "lastgame.inf"), dir.path() / "lastgame.inf");
     EXPECT_EQ(fileToWrite(dir.path(), "IMAGES\\new.jpg"), dir.path() / "Images" / "new.jpg");
+}
+
+TEST(RegularFileTest, ReadsWhatTheFileHoldsUpToTheLimitWhateverTheLimit)
+{
+    testing::ScratchDirectory dir;
+    const std::string bytes(10'000, 'w');
+    std::ofstream(dir.path() / "sound", std::ios::binary) << bytes;
+    const struct {
+        std::size_t limit;
+        std::size_t expected;
+    } cases[] = {
+        {0, 0},
+        {1, 1},
+        {6'000, 6'000},
+        {10'000, 10'000},
+        {10'001, 10'000},
+        // A limit no buffer could hold is a limit, not a size: the file is read as it is.
+        {std::numeric_limits<std::size_t>::max(), 10'000},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.limit);
+        const auto read = readRegularFile(dir.path() / "sound", c.limit);
+        ASSERT_TRUE(read);
+        EXPECT_EQ(*read, bytes.substr(0, c.expected));
+    }
+    std::ofstream(dir.path() / "empty");
+    EXPECT_EQ(readRegularFile(dir.path() / "empty", 100), std::string());
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QImageReader>
 #include <QPainter>
+#include <QPixmapCache>
 #include <QStyle>
 #include <QStyleOptionButton>
 
@@ -39,9 +40,8 @@ std::string accessibleName(const Control& control)
 constexpr int FramePen = 2;
 
 // A dotted frame in the text's colour, as the keyboard's focus and a picked die show.
-void drawFocusFrame(QWidget& widget, QRect frame)
+void drawFocusFrame(QPainter& painter, const QWidget& widget, QRect frame)
 {
-    QPainter painter(&widget);
     painter.setPen(QPen(widget.palette().color(QPalette::WindowText), FramePen, Qt::DotLine));
     // A pen of two pixels centred on the rectangle's edges covers exactly the frame's outer ring.
     painter.drawRect(QRectF(frame).adjusted(1, 1, -1, -1));
@@ -99,7 +99,9 @@ void ControlView::syncCommon()
                          toPixels(control_.Top + control_.Height) - top);
     if (fresh_ || geometry != geometry_) {
         geometry_ = geometry;
-        view.setGeometry(geometry);
+        // Fixed, so that a new caption does not ask the window to lay out its children again.
+        view.setFixedSize(geometry.size());
+        view.move(geometry.topLeft());
     }
     if (fresh_ || control_.Enabled != enabled_) {
         enabled_ = control_.Enabled;
@@ -163,9 +165,13 @@ void LabelView::sync()
     syncFont();
     syncColours();
     if (fresh_ || label.Caption != caption_) {
+        captionChanges_ = !fresh_;
         caption_ = label.Caption;
         setText(QString::fromStdString(caption_));
     }
+    // The kept look covers the whole label, background included.
+    if (keepsLooks() != testAttribute(Qt::WA_OpaquePaintEvent))
+        setAttribute(Qt::WA_OpaquePaintEvent, keepsLooks());
     if (fresh_ || label.Alignment != alignment_) {
         alignment_ = label.Alignment;
         setAlignment(toQtAlignment(alignment_));
@@ -195,11 +201,72 @@ void LabelView::sync()
     fresh_ = false;
 }
 
-void LabelView::paintEvent(QPaintEvent* event)
+void LabelView::paintEvent(QPaintEvent*)
 {
-    QLabel::paintEvent(event);
+    QPainter painter(this);
+    if (!keepsLooks()) {
+        paintLook(painter);  // over the background Qt has filled in, or what lies beneath
+        return;
+    }
+    const qreal ratio = devicePixelRatioF();
+    const QString key = lookKey(ratio);
+    QPixmap look;
+    if (!QPixmapCache::find(key, &look)) {
+        look = QPixmap((QSizeF(size()) * ratio).toSize());
+        look.setDevicePixelRatio(ratio);
+        look.fill(palette().color(backgroundRole()));
+        QPainter onLook(&look);
+        paintLook(onLook);
+        onLook.end();
+        QPixmapCache::insert(key, look);
+    }
+    painter.drawPixmap(0, 0, look);
+}
+
+QString LabelView::lookKey(qreal ratio)
+{
+    const QPalette::ColorGroup group = isEnabled() ? QPalette::Active : QPalette::Disabled;
+    const LookStyle style{size(),
+                          ratio,
+                          palette().color(group, QPalette::WindowText).rgba(),
+                          palette().color(QPalette::Window).rgba(),
+                          static_cast<int>(alignment()),
+                          border_ ? borderWidth_ : 0,
+                          wordWrap(),
+                          highlighted_,
+                          hasFocus(),
+                          font()};
+    // Built anew only when the style changes: a font's key is a long text.
+    if (lookStyleKey_.isEmpty() || !(style == lookStyle_)) {
+        lookStyle_ = style;
+        lookStyleKey_ = QStringLiteral("brinemark-label %1x%2@%3 %4 %5 %6 %7 %8 %9 %10 %11|")
+                            .arg(style.size.width())
+                            .arg(style.size.height())
+                            .arg(style.ratio)
+                            .arg(style.text)
+                            .arg(style.background)
+                            .arg(style.alignment)
+                            .arg(style.border)
+                            .arg(style.wordWrap)
+                            .arg(style.highlighted)
+                            .arg(style.focused)
+                            .arg(style.font.key());
+    }
+    return lookStyleKey_ + text();
+}
+
+// The caption as a plain-text label draws it, then the border and the focus frame.
+void LabelView::paintLook(QPainter& painter)
+{
+    QStyleOption option;
+    option.initFrom(this);
+    const Qt::LayoutDirection direction = text().isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
+    const int flags = static_cast<int>(QStyle::visualAlignment(direction, alignment())) |
+                      (wordWrap() ? Qt::TextWordWrap : 0) |
+                      (direction == Qt::LeftToRight ? Qt::TextForceLeftToRight : Qt::TextForceRightToLeft);
+    painter.setFont(font());
+    style()->drawItemText(&painter, contentsRect(), flags, option.palette, isEnabled(), text(), foregroundRole());
     if (border_) {
-        QPainter painter(this);
         painter.setPen(QPen(Qt::black, borderWidth_));
         const qreal half = borderWidth_ / 2.0;
         painter.drawRect(QRectF(rect()).adjusted(half, half, -half, -half));
@@ -207,9 +274,9 @@ void LabelView::paintEvent(QPaintEvent* event)
     // Inside the border; a focused button wears it closer to the edge, clear of its caption.
     const int highlightInset = 2 + borderWidth_;
     if (highlighted_)
-        drawFocusFrame(*this, rect().adjusted(highlightInset, highlightInset, -highlightInset, -highlightInset));
+        drawFocusFrame(painter, *this, rect().adjusted(highlightInset, highlightInset, -highlightInset, -highlightInset));
     else if (hasFocus())
-        drawFocusFrame(*this, frameClearOf(rect(), textArea(), 2));
+        drawFocusFrame(painter, *this, frameClearOf(rect(), textArea(), 2));
 }
 
 QRect LabelView::textArea() const
@@ -235,7 +302,8 @@ void CheckBoxView::paintEvent(QPaintEvent* event)
         QStyleOptionButton option;
         initStyleOption(&option);
         const QRect caption = style()->subElementRect(QStyle::SE_CheckBoxFocusRect, &option, this);
-        drawFocusFrame(*this, caption.adjusted(-FramePen - 1, -FramePen - 1, FramePen + 1, FramePen + 1) & rect());
+        QPainter painter(this);
+        drawFocusFrame(painter, *this, caption.adjusted(-FramePen - 1, -FramePen - 1, FramePen + 1, FramePen + 1) & rect());
     }
 }
 

@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QImage>
 #include <QLabel>
+#include <QPainter>
 #include <QPixmap>
 #include <QWidget>
 
@@ -73,8 +74,26 @@ protected:
 
 private:
     QRect textArea() const;  // where the caption is drawn
+    void paintLook(QPainter& painter);
+    // An opaque label whose caption changes (a die, a score) keeps each look it has drawn, so
+    // that showing one again is a copy, not a new layout of its text.
+    bool keepsLooks() const { return captionChanges_ && autoFillBackground(); }
+    QString lookKey(qreal ratio);
 
     std::string caption_;
+    bool captionChanges_ = false;  // a caption has replaced the first one shown
+    // What the look depends on besides the caption, and its part of the cache key.
+    struct LookStyle {
+        QSize size;
+        qreal ratio = 0;
+        QRgb text = 0, background = 0;
+        int alignment = 0, border = 0;
+        bool wordWrap = false, highlighted = false, focused = false;
+        QFont font;
+        bool operator==(const LookStyle&) const = default;
+    };
+    LookStyle lookStyle_;
+    QString lookStyleKey_;
     Align alignment_ = Align::Left;
     bool wordWrap_ = false;
     bool border_ = false;

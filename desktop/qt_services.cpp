@@ -60,11 +60,24 @@ QSizeF logicalSize(QSize pixels, int dotsPerMeter)
 
 }  // namespace
 
-QtSoundPlayer::QtSoundPlayer(std::filesystem::path workingDirectory) : workingDirectory_(std::move(workingDirectory))
+QtSoundPlayer::QtSoundPlayer(std::filesystem::path workingDirectory)
+    : workingDirectory_(std::move(workingDirectory)), clientName_(QCoreApplication::applicationName().toUtf8())
 {
+    // Beside the program in the build tree, in its library folder once installed, and where
+    // the build put it for the test programs in the build tree's subfolders. An installed program
+    // never loads code from the build tree.
+    const QString programFolder = QCoreApplication::applicationDirPath();
+    moduleCandidates_ = {programFolder + "/" BRINEMARK_SOUND_MODULE_NAME,
+                         programFolder + "/" BRINEMARK_SOUND_MODULE_FROM_PROGRAM};
+    if (programFolder.startsWith(QStringLiteral(BRINEMARK_BUILD_TREE "/")))
+        moduleCandidates_.append(BRINEMARK_SOUND_MODULE_BUILT);
 }
 
-QtSoundPlayer::~QtSoundPlayer() = default;
+QtSoundPlayer::~QtSoundPlayer()
+{
+    if (loader_.joinable())
+        loader_.join();
+}
 
 bool QtSoundPlayer::play(const std::string& name)
 {
@@ -74,35 +87,40 @@ bool QtSoundPlayer::play(const std::string& name)
     const auto bytes = readRegularFile(*file, MaxSoundBytes + 1);
     if (!bytes || bytes->size() > MaxSoundBytes)
         return false;
-    const auto sound = parseWave(QByteArray::fromStdString(*bytes));
-    SoundOutput* player = sound ? output() : nullptr;
-    if (!player)
+    auto sound = parseWave(QByteArray::fromStdString(*bytes));
+    if (!sound)
         return false;
-    player->play(*sound);
+    const std::lock_guard lock(mutex_);
+    if (output_) {
+        output_->play(*sound);
+        return true;
+    }
+    if (loadEnded_)
+        return false;  // no module: the game plays on in silence
+    waiting_ = std::move(sound);
+    if (!loadStarted_) {
+        loadStarted_ = true;
+        loader_ = std::thread([this] { loadModule(); });
+    }
     return true;
 }
 
-SoundOutput* QtSoundPlayer::output()
+void QtSoundPlayer::loadModule()
 {
-    if (loadTried_)
-        return output_.get();
-    loadTried_ = true;
-    // Beside the program in the build tree, in its library folder once installed, and where
-    // the build put it for the test programs in the build tree's subfolders. An installed program
-    // never loads code from the build tree.
-    const QString programFolder = QCoreApplication::applicationDirPath();
-    QStringList candidates{programFolder + "/" BRINEMARK_SOUND_MODULE_NAME,
-                           programFolder + "/" BRINEMARK_SOUND_MODULE_FROM_PROGRAM};
-    if (programFolder.startsWith(QStringLiteral(BRINEMARK_BUILD_TREE "/")))
-        candidates.append(BRINEMARK_SOUND_MODULE_BUILT);
-    for (const QString& candidate : candidates) {
+    std::unique_ptr<SoundOutput> output;
+    for (const QString& candidate : moduleCandidates_) {
         QLibrary module(candidate);
-        if (auto create = reinterpret_cast<SoundOutput* (*)()>(module.resolve("brinemark_create_sound_output"))) {
-            output_.reset(create());
+        if (auto create = reinterpret_cast<SoundOutput* (*)(const char*)>(module.resolve("brinemark_create_sound_output"))) {
+            output.reset(create(clientName_.constData()));
             break;
         }
     }
-    return output_.get();
+    const std::lock_guard lock(mutex_);
+    output_ = std::move(output);
+    loadEnded_ = true;
+    if (output_ && waiting_)
+        output_->play(*waiting_);
+    waiting_.reset();
 }
 
 QtPictureLoader::QtPictureLoader(std::filesystem::path workingDirectory)

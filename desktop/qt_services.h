@@ -2,32 +2,45 @@
 
 #include <filesystem>
 #include <memory>
+#include <mutex>
+#include <optional>
 #include <random>
+#include <thread>
 
 #include <QMessageBox>
 #include <QPointer>
+#include <QStringList>
 
 #include "platform.h"
+#include "wave_file.h"
 
 namespace brinemark {
 
 class SoundOutput;
 
 // Plays WAV files through the sound module, which is loaded with the first sound: until then
-// the program carries none of the audio libraries.
+// the program carries none of the audio libraries. The module loads on a thread of its own, so
+// that the click that asks for the first sound is not kept waiting; that sound plays once it is in.
 class QtSoundPlayer final : public SoundPlayer {
 public:
     explicit QtSoundPlayer(std::filesystem::path workingDirectory);
     ~QtSoundPlayer() override;
 
+    // False for a file that cannot be played, and once the module turned out to be missing.
     bool play(const std::string& name) override;
 
 private:
-    SoundOutput* output();
+    void loadModule();
 
     std::filesystem::path workingDirectory_;
+    QStringList moduleCandidates_;
+    QByteArray clientName_;
+    std::mutex mutex_;  // guards what follows
     std::unique_ptr<SoundOutput> output_;
-    bool loadTried_ = false;
+    bool loadStarted_ = false;
+    bool loadEnded_ = false;
+    std::optional<WaveSound> waiting_;  // the latest sound asked for while the module loads
+    std::thread loader_;
 };
 
 class QtPictureLoader final : public PictureLoader {

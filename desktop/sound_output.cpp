@@ -2,7 +2,9 @@
 
 #include <pulse/pulseaudio.h>
 
-#include <QCoreApplication>
+#include <string>
+
+#include <QtGlobal>
 
 namespace brinemark {
 
@@ -25,7 +27,8 @@ pa_sample_format_t sampleFormat(WaveSound::Sample sample)
 // away: nothing runs while no sound is asked for.
 class PulseSoundOutput final : public SoundOutput {
 public:
-    PulseSoundOutput() : loop_(pa_threaded_mainloop_new())
+    explicit PulseSoundOutput(const char* clientName)
+        : clientName_(clientName && *clientName ? clientName : "Brinemark"), loop_(pa_threaded_mainloop_new())
     {
         if (loop_ && pa_threaded_mainloop_start(loop_) != 0) {
             pa_threaded_mainloop_free(loop_);
@@ -38,6 +41,7 @@ public:
         if (!loop_)
             return;
         pa_threaded_mainloop_lock(loop_);
+        closing_ = true;
         endStream();
         dropContext();
         pa_threaded_mainloop_unlock(loop_);
@@ -45,31 +49,44 @@ public:
         pa_threaded_mainloop_free(loop_);
     }
 
+    // Returns at once: cutting off the sound playing and looking for the server happen on the
+    // main loop's thread, for looking may read files and try sockets.
     void play(const WaveSound& sound) override
     {
         if (!loop_)
             return;
         pa_threaded_mainloop_lock(loop_);
-        endStream();
         pending_ = sound;
         hasPending_ = true;
-        // A connection the server has ended is let go here, never from its own callback.
-        if (context_ && !PA_CONTEXT_IS_GOOD(pa_context_get_state(context_)))
-            dropContext();
-        if (!context_)
-            connect();
-        else if (pa_context_get_state(context_) == PA_CONTEXT_READY)
-            startPending();
+        if (!startScheduled_) {
+            startScheduled_ = true;
+            pa_mainloop_api_once(pa_threaded_mainloop_get_api(loop_), &PulseSoundOutput::startOnLoop, this);
+        }
         pa_threaded_mainloop_unlock(loop_);
     }
 
 private:
     // Everything below runs with the main loop locked, or on its thread.
 
+    static void startOnLoop(pa_mainloop_api*, void* self)
+    {
+        auto* output = static_cast<PulseSoundOutput*>(self);
+        output->startScheduled_ = false;
+        if (output->closing_ || !output->hasPending_)
+            return;
+        output->endStream();
+        // A connection the server has ended is let go here, never from its own callback.
+        if (output->context_ && !PA_CONTEXT_IS_GOOD(pa_context_get_state(output->context_)))
+            output->dropContext();
+        if (!output->context_)
+            output->connect();
+        else if (pa_context_get_state(output->context_) == PA_CONTEXT_READY)
+            output->startPending();
+    }
+
     void connect()
     {
-        const QByteArray name = QCoreApplication::applicationName().toUtf8();
-        context_ = pa_context_new(pa_threaded_mainloop_get_api(loop_), name.isEmpty() ? "Brinemark" : name.constData());
+        context_ = pa_context_new(pa_threaded_mainloop_get_api(loop_), clientName_.c_str());
         if (!context_)
             return;
         pa_context_set_state_callback(context_, &PulseSoundOutput::contextChanged, this);
@@ -163,11 +180,14 @@ private:
         frames_.clear();
     }
 
+    std::string clientName_;
     pa_threaded_mainloop* loop_ = nullptr;
     pa_context* context_ = nullptr;
     pa_stream* stream_ = nullptr;
     WaveSound pending_;
     bool hasPending_ = false;
+    bool startScheduled_ = false;
+    bool closing_ = false;
     QByteArray frames_;
     std::size_t written_ = 0;
 };
@@ -176,7 +196,7 @@ private:
 
 }  // namespace brinemark
 
-extern "C" Q_DECL_EXPORT brinemark::SoundOutput* brinemark_create_sound_output()
+extern "C" Q_DECL_EXPORT brinemark::SoundOutput* brinemark_create_sound_output(const char* clientName)
 {
-    return new brinemark::PulseSoundOutput;
+    return new brinemark::PulseSoundOutput(clientName);
 }

@@ -1,11 +1,13 @@
 #include "qt_services.h"
 
 #include <chrono>
+#include <functional>
 #include <optional>
 
 #include <QApplication>
 #include <QCoreApplication>
 #include <QCursor>
+#include <QEvent>
 #include <QDesktopServices>
 #include <QFile>
 #include <QGuiApplication>
@@ -60,8 +62,29 @@ QSizeF logicalSize(QSize pixels, int dotsPerMeter)
 
 }  // namespace
 
+namespace {
+
+// Runs a function when its event comes round: posted below the priority of a window's update.
+class HandOff final : public QObject {
+public:
+    explicit HandOff(std::function<void()> run) : run_(std::move(run)) {}
+    bool event(QEvent* event) override
+    {
+        if (event->type() != QEvent::User)
+            return QObject::event(event);
+        run_();
+        return true;
+    }
+
+private:
+    std::function<void()> run_;
+};
+
+}  // namespace
+
 QtSoundPlayer::QtSoundPlayer(std::filesystem::path workingDirectory)
-    : workingDirectory_(std::move(workingDirectory)), clientName_(QCoreApplication::applicationName().toUtf8())
+    : workingDirectory_(std::move(workingDirectory)), clientName_(QCoreApplication::applicationName().toUtf8()),
+      handOff_(std::make_unique<HandOff>([this] { handOn(); }))
 {
     // Beside the program in the build tree, in its library folder once installed, and where
     // the build put it for the test programs in the build tree's subfolders. An installed program
@@ -90,19 +113,36 @@ bool QtSoundPlayer::play(const std::string& name)
     auto sound = parseWave(QByteArray::fromStdString(*bytes));
     if (!sound)
         return false;
-    const std::lock_guard lock(mutex_);
-    if (output_) {
-        output_->play(*sound);
-        return true;
+    {
+        const std::lock_guard lock(mutex_);
+        if (loadEnded_ && !output_)
+            return false;  // no module: the game plays on in silence
     }
-    if (loadEnded_)
-        return false;  // no module: the game plays on in silence
-    waiting_ = std::move(sound);
-    if (!loadStarted_) {
-        loadStarted_ = true;
-        loader_ = std::thread([this] { loadModule(); });
+    // A later sound replaces one not yet handed on, as it would cut off one playing.
+    next_ = std::move(sound);
+    if (!handOffPosted_) {
+        handOffPosted_ = true;
+        QCoreApplication::postEvent(handOff_.get(), new QEvent(QEvent::User), Qt::LowEventPriority - 1);
     }
     return true;
+}
+
+void QtSoundPlayer::handOn()
+{
+    handOffPosted_ = false;
+    if (!next_)
+        return;
+    const std::lock_guard lock(mutex_);
+    if (output_) {
+        output_->play(*next_);
+    } else if (!loadEnded_) {
+        waiting_ = std::move(next_);
+        if (!loadStarted_) {
+            loadStarted_ = true;
+            loader_ = std::thread([this] { loadModule(); });
+        }
+    }
+    next_.reset();
 }
 
 void QtSoundPlayer::loadModule()

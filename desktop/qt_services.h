@@ -19,8 +19,9 @@ namespace brinemark {
 class SoundOutput;
 
 // Plays WAV files through the sound module, which is loaded with the first sound: until then
-// the program carries none of the audio libraries. The module loads on a thread of its own, so
-// that the click that asks for the first sound is not kept waiting; that sound plays once it is in.
+// the program carries none of the audio libraries. A sound is handed on once the event loop has
+// drawn what the same event changed, so that neither the sound's thread nor the module's loading
+// holds up the frame; the module loads on a thread of its own.
 class QtSoundPlayer final : public SoundPlayer {
 public:
     explicit QtSoundPlayer(std::filesystem::path workingDirectory);
@@ -30,16 +31,21 @@ public:
     bool play(const std::string& name) override;
 
 private:
+    void handOn();
     void loadModule();
 
     std::filesystem::path workingDirectory_;
     QStringList moduleCandidates_;
     QByteArray clientName_;
-    std::mutex mutex_;  // guards what follows
+    std::unique_ptr<QObject> handOff_;
+    bool handOffPosted_ = false;
+    std::optional<WaveSound> next_;  // asked for, not yet handed on
+
+    std::mutex mutex_;  // guards what follows, shared with the loading thread
     std::unique_ptr<SoundOutput> output_;
     bool loadStarted_ = false;
     bool loadEnded_ = false;
-    std::optional<WaveSound> waiting_;  // the latest sound asked for while the module loads
+    std::optional<WaveSound> waiting_;  // the latest sound handed on while the module loads
     std::thread loader_;
 };
 

@@ -2,7 +2,13 @@
 
 #include <pulse/pulseaudio.h>
 
+#include <cstdint>
+#include <mutex>
+#include <optional>
 #include <string>
+
+#include <sys/eventfd.h>
+#include <unistd.h>
 
 #include <QtGlobal>
 
@@ -28,9 +34,14 @@ pa_sample_format_t sampleFormat(WaveSound::Sample sample)
 class PulseSoundOutput final : public SoundOutput {
 public:
     explicit PulseSoundOutput(const char* clientName)
-        : clientName_(clientName && *clientName ? clientName : "Brinemark"), loop_(pa_threaded_mainloop_new())
+        : clientName_(clientName && *clientName ? clientName : "Brinemark"), loop_(pa_threaded_mainloop_new()),
+          wake_(::eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC))
     {
-        if (loop_ && pa_threaded_mainloop_start(loop_) != 0) {
+        if (loop_ && wake_ >= 0) {
+            pa_mainloop_api* api = pa_threaded_mainloop_get_api(loop_);
+            wakeEvent_ = api->io_new(api, wake_, PA_IO_EVENT_INPUT, &PulseSoundOutput::woken, this);
+        }
+        if (loop_ && (!wakeEvent_ || pa_threaded_mainloop_start(loop_) != 0)) {
             pa_threaded_mainloop_free(loop_);
             loop_ = nullptr;
         }
@@ -38,42 +49,51 @@ public:
 
     ~PulseSoundOutput() override
     {
-        if (!loop_)
-            return;
-        pa_threaded_mainloop_lock(loop_);
-        closing_ = true;
-        endStream();
-        dropContext();
-        pa_threaded_mainloop_unlock(loop_);
-        pa_threaded_mainloop_stop(loop_);
-        pa_threaded_mainloop_free(loop_);
+        if (loop_) {
+            pa_threaded_mainloop_lock(loop_);
+            endStream();
+            dropContext();
+            pa_mainloop_api* api = pa_threaded_mainloop_get_api(loop_);
+            api->io_free(wakeEvent_);
+            pa_threaded_mainloop_unlock(loop_);
+            pa_threaded_mainloop_stop(loop_);
+            pa_threaded_mainloop_free(loop_);
+        }
+        if (wake_ >= 0)
+            ::close(wake_);
     }
 
-    // Returns at once: cutting off the sound playing and looking for the server happen on the
-    // main loop's thread, for looking may read files and try sockets.
+    // Hands the sound to the main loop's thread and returns: the caller never waits for the
+    // loop's lock, and the server is looked for on that thread, for looking reads files and
+    // tries sockets.
     void play(const WaveSound& sound) override
     {
         if (!loop_)
             return;
-        pa_threaded_mainloop_lock(loop_);
-        pending_ = sound;
-        hasPending_ = true;
-        if (!startScheduled_) {
-            startScheduled_ = true;
-            pa_mainloop_api_once(pa_threaded_mainloop_get_api(loop_), &PulseSoundOutput::startOnLoop, this);
+        {
+            const std::lock_guard lock(requestMutex_);
+            request_ = sound;
         }
-        pa_threaded_mainloop_unlock(loop_);
+        const std::uint64_t one = 1;
+        [[maybe_unused]] const ssize_t written = ::write(wake_, &one, sizeof one);
     }
 
 private:
     // Everything below runs with the main loop locked, or on its thread.
 
-    static void startOnLoop(pa_mainloop_api*, void* self)
+    static void woken(pa_mainloop_api*, pa_io_event*, int fd, pa_io_event_flags_t, void* self)
     {
+        std::uint64_t count = 0;
+        [[maybe_unused]] const ssize_t got = ::read(fd, &count, sizeof count);
         auto* output = static_cast<PulseSoundOutput*>(self);
-        output->startScheduled_ = false;
-        if (output->closing_ || !output->hasPending_)
-            return;
+        {
+            const std::lock_guard lock(output->requestMutex_);
+            if (!output->request_)
+                return;
+            output->pending_ = std::move(*output->request_);
+            output->request_.reset();
+        }
+        output->hasPending_ = true;
         output->endStream();
         // A connection the server has ended is let go here, never from its own callback.
         if (output->context_ && !PA_CONTEXT_IS_GOOD(pa_context_get_state(output->context_)))
@@ -186,8 +206,10 @@ private:
     pa_stream* stream_ = nullptr;
     WaveSound pending_;
     bool hasPending_ = false;
-    bool startScheduled_ = false;
-    bool closing_ = false;
+    int wake_ = -1;
+    pa_io_event* wakeEvent_ = nullptr;
+    std::mutex requestMutex_;  // guards request_, handed over from the caller's thread
+    std::optional<WaveSound> request_;
     QByteArray frames_;
     std::size_t written_ = 0;
 };

@@ -1,13 +1,14 @@
 #include "qt_services.h"
 
 #include <chrono>
-#include <functional>
 #include <optional>
 
+#include <sys/stat.h>
+
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QCursor>
-#include <QEvent>
 #include <QDesktopServices>
 #include <QFile>
 #include <QGuiApplication>
@@ -62,29 +63,9 @@ QSizeF logicalSize(QSize pixels, int dotsPerMeter)
 
 }  // namespace
 
-namespace {
-
-// Runs a function when its event comes round: posted below the priority of a window's update.
-class HandOff final : public QObject {
-public:
-    explicit HandOff(std::function<void()> run) : run_(std::move(run)) {}
-    bool event(QEvent* event) override
-    {
-        if (event->type() != QEvent::User)
-            return QObject::event(event);
-        run_();
-        return true;
-    }
-
-private:
-    std::function<void()> run_;
-};
-
-}  // namespace
-
 QtSoundPlayer::QtSoundPlayer(std::filesystem::path workingDirectory)
     : workingDirectory_(std::move(workingDirectory)), clientName_(QCoreApplication::applicationName().toUtf8()),
-      handOff_(std::make_unique<HandOff>([this] { handOn(); }))
+      handOff_(std::make_unique<QObject>())
 {
     // Beside the program in the build tree, in its library folder once installed, and where
     // the build put it for the test programs in the build tree's subfolders. An installed program
@@ -104,15 +85,19 @@ QtSoundPlayer::~QtSoundPlayer()
 
 bool QtSoundPlayer::play(const std::string& name)
 {
-    const auto file = findFile(workingDirectory_, name);
-    if (!file)
-        return false;
-    const auto bytes = readRegularFile(*file, MaxSoundBytes + 1);
-    if (!bytes || bytes->size() > MaxSoundBytes)
-        return false;
-    auto sound = parseWave(QByteArray::fromStdString(*bytes));
-    if (!sound)
-        return false;
+    std::optional<WaveSound> sound = cachedSound(name);
+    if (!sound) {
+        const auto file = findFile(workingDirectory_, name);
+        if (!file)
+            return false;
+        const auto bytes = readRegularFile(*file, MaxSoundBytes + 1);
+        if (!bytes || bytes->size() > MaxSoundBytes)
+            return false;
+        sound = parseWave(QByteArray::fromStdString(*bytes));
+        if (!sound)
+            return false;
+        keepSound(name, *file, *sound);
+    }
     {
         const std::lock_guard lock(mutex_);
         if (loadEnded_ && !output_)
@@ -120,18 +105,48 @@ bool QtSoundPlayer::play(const std::string& name)
     }
     // A later sound replaces one not yet handed on, as it would cut off one playing.
     next_ = std::move(sound);
-    if (!handOffPosted_) {
-        handOffPosted_ = true;
-        QCoreApplication::postEvent(handOff_.get(), new QEvent(QEvent::User), Qt::LowEventPriority - 1);
+    auto* events = QAbstractEventDispatcher::instance();
+    if (!events) {
+        handOn();
+    } else if (!handOffArmed_) {
+        // When the event loop is about to wait: the event that asked for the sound is done with.
+        handOffArmed_ = true;
+        QObject::connect(events, &QAbstractEventDispatcher::aboutToBlock, handOff_.get(), [this] { handOn(); },
+                         Qt::SingleShotConnection);
     }
     return true;
 }
 
+// A sound played before, while its file is the same size with the same time of change.
+std::optional<WaveSound> QtSoundPlayer::cachedSound(const std::string& name)
+{
+    const auto kept = sounds_.find(name);
+    if (kept == sounds_.end())
+        return std::nullopt;
+    struct stat info {};
+    if (::stat(kept->second.file.c_str(), &info) == 0 && S_ISREG(info.st_mode) && info.st_size == kept->second.size &&
+        info.st_mtim.tv_sec == kept->second.changed.tv_sec && info.st_mtim.tv_nsec == kept->second.changed.tv_nsec)
+        return kept->second.sound;
+    sounds_.erase(kept);
+    return std::nullopt;
+}
+
+void QtSoundPlayer::keepSound(const std::string& name, const std::filesystem::path& file, const WaveSound& sound)
+{
+    struct stat info {};
+    if (::stat(file.c_str(), &info) == 0)
+        sounds_[name] = KeptSound{file, info.st_size, info.st_mtim, sound};
+}
+
 void QtSoundPlayer::handOn()
 {
-    handOffPosted_ = false;
+    handOffArmed_ = false;
     if (!next_)
         return;
+    // The windows' updates may still be queued: they go out first, for the sound's thread, once
+    // woken, may take the processor from this one.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateLater);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
     const std::lock_guard lock(mutex_);
     if (output_) {
         output_->play(*next_);

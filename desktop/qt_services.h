@@ -1,11 +1,15 @@
 #pragma once
 
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
 #include <random>
 #include <thread>
+
+#include <sys/types.h>
+#include <time.h>
 
 #include <QMessageBox>
 #include <QPointer>
@@ -19,9 +23,9 @@ namespace brinemark {
 class SoundOutput;
 
 // Plays WAV files through the sound module, which is loaded with the first sound: until then
-// the program carries none of the audio libraries. A sound is handed on once the event loop has
-// drawn what the same event changed, so that neither the sound's thread nor the module's loading
-// holds up the frame; the module loads on a thread of its own.
+// the program carries none of the audio libraries. A sound is handed on when the event loop is
+// about to wait, once it has drawn what the same event changed, so that waking the sound's thread
+// never holds up that frame; the module loads on a thread of its own.
 class QtSoundPlayer final : public SoundPlayer {
 public:
     explicit QtSoundPlayer(std::filesystem::path workingDirectory);
@@ -31,14 +35,24 @@ public:
     bool play(const std::string& name) override;
 
 private:
+    // Read once and kept: a click's sound costs a look at its file, not a read.
+    struct KeptSound {
+        std::filesystem::path file;
+        off_t size = 0;
+        timespec changed{};
+        WaveSound sound;
+    };
+    std::optional<WaveSound> cachedSound(const std::string& name);
+    void keepSound(const std::string& name, const std::filesystem::path& file, const WaveSound& sound);
     void handOn();
     void loadModule();
 
     std::filesystem::path workingDirectory_;
     QStringList moduleCandidates_;
     QByteArray clientName_;
-    std::unique_ptr<QObject> handOff_;
-    bool handOffPosted_ = false;
+    std::unique_ptr<QObject> handOff_;  // the hand-off's connection ends with it
+    bool handOffArmed_ = false;
+    std::map<std::string, KeptSound> sounds_;
     std::optional<WaveSound> next_;  // asked for, not yet handed on
 
     std::mutex mutex_;  // guards what follows, shared with the loading thread

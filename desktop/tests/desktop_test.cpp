@@ -542,6 +542,30 @@ TEST(Sound, NamesThatCannotPlayAreRefused)
     EXPECT_FALSE(player.play("wav\\pipe.wav"));
 }
 
+TEST(Sound, AFileChangedSinceItLastPlayedIsLookedAtAgain)
+{
+    Scratch scratch;
+    std::filesystem::create_directory(scratch.path / "wav");
+    const std::filesystem::path file = scratch.path / "wav" / "ding.wav";
+    auto write = [&](const std::string& bytes) { std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes; };
+    // Mono 16-bit PCM at 8000 Hz, two frames.
+    const std::string wave("RIFF\x28\0\0\0WAVEfmt \x10\0\0\0\1\0\1\0\x40\x1f\0\0\x80\x3e\0\0\2\0\x10\0"
+                           "data\4\0\0\0\1\0\2\0",
+                           48);
+    write(wave);
+    QtSoundPlayer player(scratch.path);
+    EXPECT_TRUE(player.play("wav\\ding.wav"));
+    EXPECT_TRUE(player.play("WAV\\DING.WAV"));
+    write("RIFF but not really a wave file");
+    EXPECT_FALSE(player.play("wav\\ding.wav"));
+    write(wave);
+    EXPECT_TRUE(player.play("wav\\ding.wav"));
+    std::filesystem::remove(file);
+    EXPECT_FALSE(player.play("wav\\ding.wav"));
+    ASSERT_EQ(::mkfifo(file.c_str(), 0644), 0);
+    EXPECT_FALSE(player.play("wav\\ding.wav"));
+}
+
 TEST(Random, DrawsLieInTheUnitIntervalAndReseedingChangesThem)
 {
     QtRandom random;

@@ -118,6 +118,7 @@ def play_german_turn(game):
     game.shows("the end of the turn", "ZUG BEENDET", "%d PUNKTE" % score, "Orange: %d" % score)
     game.shows("Magenta's turn", "MAGENTA AM ZUG", timeout=8)
     game.click(BOARD_EXIT, board)
+    game.title()  # back on the title screen once the game is saved
     return score
 
 
@@ -129,6 +130,7 @@ def resume_in_french(game, score):
     game.shows("the French board", "MAGENTA JOUE", "MANCHE 1 SUR 4", "Lancer les dés", "NAVIRE",
                "Orange%s: %d" % (NBSP, score), "Magenta%s: 0" % NBSP)
     game.click(BOARD_EXIT, board)
+    game.title()
 
 
 # The desktop's locale settings, the program's arguments, and the title screen's Exit as it reads.

@@ -201,13 +201,15 @@ void LabelView::sync()
     fresh_ = false;
 }
 
-void LabelView::paintEvent(QPaintEvent*)
+void LabelView::paintEvent(QPaintEvent* event)
 {
-    QPainter painter(this);
     if (!keepsLooks()) {
-        paintLook(painter);  // over the background Qt has filled in, or what lies beneath
+        QLabel::paintEvent(event);
+        QPainter painter(this);
+        paintFrames(painter);
         return;
     }
+    QPainter painter(this);
     const qreal ratio = devicePixelRatioF();
     const QString key = lookKey(ratio);
     QPixmap look;
@@ -216,7 +218,8 @@ void LabelView::paintEvent(QPaintEvent*)
         look.setDevicePixelRatio(ratio);
         look.fill(palette().color(backgroundRole()));
         QPainter onLook(&look);
-        paintLook(onLook);
+        paintCaption(onLook);
+        paintFrames(onLook);
         onLook.end();
         QPixmapCache::insert(key, look);
     }
@@ -255,8 +258,8 @@ QString LabelView::lookKey(qreal ratio)
     return lookStyleKey_ + text();
 }
 
-// The caption as a plain-text label draws it, then the border and the focus frame.
-void LabelView::paintLook(QPainter& painter)
+// The caption as the label itself draws plain text, for a painter on another device.
+void LabelView::paintCaption(QPainter& painter)
 {
     QStyleOption option;
     option.initFrom(this);
@@ -266,6 +269,11 @@ void LabelView::paintLook(QPainter& painter)
                       (direction == Qt::LeftToRight ? Qt::TextForceLeftToRight : Qt::TextForceRightToLeft);
     painter.setFont(font());
     style()->drawItemText(&painter, contentsRect(), flags, option.palette, isEnabled(), text(), foregroundRole());
+}
+
+// The border and the focus frame, over the caption.
+void LabelView::paintFrames(QPainter& painter)
+{
     if (border_) {
         painter.setPen(QPen(Qt::black, borderWidth_));
         const qreal half = borderWidth_ / 2.0;

@@ -74,7 +74,8 @@ protected:
 
 private:
     QRect textArea() const;  // where the caption is drawn
-    void paintLook(QPainter& painter);
+    void paintCaption(QPainter& painter);
+    void paintFrames(QPainter& painter);
     // An opaque label whose caption changes (a die, a score) keeps each look it has drawn, so
     // that showing one again is a copy, not a new layout of its text.
     bool keepsLooks() const { return captionChanges_ && autoFillBackground(); }

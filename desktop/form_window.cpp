@@ -275,8 +275,7 @@ void FormWindow::paintEvent(QPaintEvent* event)
 }
 
 // Rasterises, ahead of need, the glyphs the window's captions will show: its labels' fonts with
-// their captions, the digits and the capital letters; and polishes the controls not yet shown.
-// Else the first click that shows a new caption ("THROW 1", a turn's banner) waits for them.
+// their captions, the digits and the capital letters. Else the first click that shows a new caption ("THROW 1", a turn's banner) waits for them.
 void FormWindow::prepareGlyphs()
 {
     static const QString common = QStringLiteral("0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ");
@@ -285,7 +284,6 @@ void FormWindow::prepareGlyphs()
     QPainter painter(&scratch);
     QSet<QString> fontsDone;
     for (const auto& view : views_) {
-        view->widget().ensurePolished();
         auto* label = qobject_cast<QLabel*>(&view->widget());
         if (!label)
             continue;

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <optional>
+#include <system_error>
 
 #include <sys/stat.h>
 
@@ -154,7 +155,12 @@ void QtSoundPlayer::handOn()
         waiting_ = std::move(next_);
         if (!loadStarted_) {
             loadStarted_ = true;
-            loader_ = std::thread([this] { loadModule(); });
+            try {
+                loader_ = std::thread([this] { loadModule(); });
+            } catch (const std::system_error&) {
+                loadEnded_ = true;  // no thread to spare: silence, as without the module
+                waiting_.reset();
+            }
         }
     }
     next_.reset();

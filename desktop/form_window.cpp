@@ -275,7 +275,8 @@ void FormWindow::paintEvent(QPaintEvent* event)
 }
 
 // Rasterises, ahead of need, the glyphs the window's captions will show: its labels' fonts with
-// their captions, the digits and the capital letters. Else the first click that shows a new caption ("THROW 1", a turn's banner) waits for them.
+// their captions, the digits and the capital letters. Else the first click that shows a new
+// caption ("THROW 1", a turn's banner) waits for them.
 void FormWindow::prepareGlyphs()
 {
     static const QString common = QStringLiteral("0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ");

@@ -27,24 +27,12 @@
 #include "qt_services.h"
 #include "qt_translator.h"
 #include "remembered_zoom.h"
+#include "scratch_directory.h"
 #include "screen_registry.h"
 #include "virtual_clock.h"
 
 namespace brinemark {
 namespace {
-
-class Scratch {
-public:
-    Scratch()
-    {
-        std::string pattern = (std::filesystem::temp_directory_path() / "brinemark-desktop-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) == nullptr)
-            std::abort();
-        path = pattern;
-    }
-    ~Scratch() { std::filesystem::remove_all(path); }
-    std::filesystem::path path;
-};
 
 struct Event {
     std::string kind;
@@ -436,17 +424,17 @@ TEST(Session, CtrlPlusMinusAndZeroZoomEveryWindowButAZoomTooLargeForTheDisplayIs
 
 TEST(Session, TheZoomIsRememberedInTheUsersConfigFolderAndOnlyAFittingOneIsRestored)
 {
-    Scratch config;
+    const testing::ScratchDirectory config;
     const QByteArray before = qgetenv("XDG_CONFIG_HOME");
-    qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString(config.path.string()));
-    const std::filesystem::path file = config.path / "brinemark" / "brinemark.conf";
+    qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString(config.path().string()));
+    const std::filesystem::path file = config.path() / "brinemark" / "brinemark.conf";
     const struct {
         const char* saved;  // nullptr: no settings yet
         double restored;
     } cases[] = {{nullptr, 1.0}, {"0.75", 0.75}, {"1.25", 1.0}, {"banana", 1.0}, {"-2", 1.0}, {"nan", 1.0}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.saved ? c.saved : "no settings");
-        std::filesystem::remove_all(config.path / "brinemark");
+        std::filesystem::remove_all(config.path() / "brinemark");
         if (c.saved) {
             std::filesystem::create_directories(file.parent_path());
             std::ofstream(file) << "[window]\nzoom=" << c.saved << "\n";
@@ -503,16 +491,16 @@ std::filesystem::path jpeg(const std::filesystem::path& folder, const std::strin
 
 TEST(Pictures, SizeInTwipsFollowsTheSavedDensity)
 {
-    Scratch scratch;
-    std::filesystem::create_directory(scratch.path / "Images");
+    const testing::ScratchDirectory scratch;
+    std::filesystem::create_directory(scratch.path() / "Images");
     struct Case {
         int dpi;
         float width, height;
     };
     for (Case c : {Case{0, 1800, 1200}, Case{72, 1800, 1200}, Case{96, 1800, 1200}, Case{192, 900, 600},
                    Case{144, 1200, 800}}) {
-        const auto file = jpeg(scratch.path / "Images", "p" + std::to_string(c.dpi) + ".jpg", c.dpi);
-        QtPictureLoader loader(scratch.path);
+        const auto file = jpeg(scratch.path() / "Images", "p" + std::to_string(c.dpi) + ".jpg", c.dpi);
+        QtPictureLoader loader(scratch.path());
         const auto picture = loader.load("images\\P" + std::to_string(c.dpi) + ".JPG");
         ASSERT_TRUE(picture.has_value()) << c.dpi;
         EXPECT_EQ(picture->file, std::filesystem::absolute(file).string());
@@ -523,20 +511,20 @@ TEST(Pictures, SizeInTwipsFollowsTheSavedDensity)
 
 TEST(Pictures, MissingOrBrokenGiveNothing)
 {
-    Scratch scratch;
-    std::ofstream(scratch.path / "broken.jpg") << "not a picture";
-    QtPictureLoader loader(scratch.path);
+    const testing::ScratchDirectory scratch;
+    std::ofstream(scratch.path() / "broken.jpg") << "not a picture";
+    QtPictureLoader loader(scratch.path());
     EXPECT_FALSE(loader.load("missing.jpg").has_value());
     EXPECT_FALSE(loader.load("broken.jpg").has_value());
 }
 
 TEST(Sound, NamesThatCannotPlayAreRefused)
 {
-    Scratch scratch;
-    std::filesystem::create_directory(scratch.path / "wav");
-    std::ofstream(scratch.path / "wav" / "text.wav") << "RIFF but not really a wave file";
-    ASSERT_EQ(::mkfifo((scratch.path / "wav" / "pipe.wav").c_str(), 0644), 0);
-    QtSoundPlayer player(scratch.path);
+    const testing::ScratchDirectory scratch;
+    std::filesystem::create_directory(scratch.path() / "wav");
+    std::ofstream(scratch.path() / "wav" / "text.wav") << "RIFF but not really a wave file";
+    ASSERT_EQ(::mkfifo((scratch.path() / "wav" / "pipe.wav").c_str(), 0644), 0);
+    QtSoundPlayer player(scratch.path());
     EXPECT_FALSE(player.play("wav\\missing.wav"));
     EXPECT_FALSE(player.play("wav\\text.wav"));
     EXPECT_FALSE(player.play("wav\\pipe.wav"));
@@ -544,16 +532,16 @@ TEST(Sound, NamesThatCannotPlayAreRefused)
 
 TEST(Sound, AFileChangedSinceItLastPlayedIsLookedAtAgain)
 {
-    Scratch scratch;
-    std::filesystem::create_directory(scratch.path / "wav");
-    const std::filesystem::path file = scratch.path / "wav" / "ding.wav";
+    const testing::ScratchDirectory scratch;
+    std::filesystem::create_directory(scratch.path() / "wav");
+    const std::filesystem::path file = scratch.path() / "wav" / "ding.wav";
     auto write = [&](const std::string& bytes) { std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes; };
     // Mono 16-bit PCM at 8000 Hz, two frames.
     const std::string wave("RIFF\x28\0\0\0WAVEfmt \x10\0\0\0\1\0\1\0\x40\x1f\0\0\x80\x3e\0\0\2\0\x10\0"
                            "data\4\0\0\0\1\0\2\0",
                            48);
     write(wave);
-    QtSoundPlayer player(scratch.path);
+    QtSoundPlayer player(scratch.path());
     EXPECT_TRUE(player.play("wav\\ding.wav"));
     EXPECT_TRUE(player.play("WAV\\DING.WAV"));
     write("RIFF but not really a wave file");

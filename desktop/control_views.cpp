@@ -12,6 +12,7 @@
 #include <QStyleOptionButton>
 
 #include "file_reading.h"
+#include "server_looks.h"
 
 namespace brinemark {
 
@@ -199,6 +200,66 @@ void LabelView::sync()
     }
     syncCommon();
     fresh_ = false;
+    syncServerLook();
+}
+
+void LabelView::setServerLooks(ServerLooks* looks)
+{
+    if (looks == serverLooks_)
+        return;
+    stopServerLook();
+    serverLooks_ = looks;
+    syncServerLook();
+}
+
+// The label gets a window of its own, whose background the server paints with the look: Qt
+// neither draws nor sends it.
+void LabelView::syncServerLook()
+{
+    if (!serverLooks_ || !keepsLooks()) {
+        stopServerLook();
+        return;
+    }
+    if (!isVisible())
+        return;
+    if (!testAttribute(Qt::WA_NativeWindow)) {
+        setAttribute(Qt::WA_DontCreateNativeAncestors);
+        setAttribute(Qt::WA_NativeWindow);
+    }
+    setUpdatesEnabled(false);
+    const WId window = winId();
+    const qreal ratio = devicePixelRatioF();
+    const QString key = lookKey(ratio);
+    // A window made anew (the top-level's flags changed) starts without a background.
+    if (key == serverLookKey_ && window == serverLookWindow_)
+        return;
+    serverLookKey_ = key;
+    serverLookWindow_ = window;
+    serverLooks_->show(static_cast<std::uint32_t>(window), key, [this, ratio] { return drawLook(ratio); });
+}
+
+void LabelView::stopServerLook()
+{
+    if (!serverLookWindow_)
+        return;
+    if (serverLooks_ && serverLookWindow_ == winId())
+        serverLooks_->clear(static_cast<std::uint32_t>(serverLookWindow_));
+    serverLookKey_.clear();
+    serverLookWindow_ = 0;
+    setUpdatesEnabled(true);
+    update();
+}
+
+void LabelView::focusInEvent(QFocusEvent* event)
+{
+    QLabel::focusInEvent(event);
+    syncServerLook();
+}
+
+void LabelView::focusOutEvent(QFocusEvent* event)
+{
+    QLabel::focusOutEvent(event);
+    syncServerLook();
 }
 
 void LabelView::paintEvent(QPaintEvent* event)
@@ -214,16 +275,23 @@ void LabelView::paintEvent(QPaintEvent* event)
     const QString key = lookKey(ratio);
     QPixmap look;
     if (!QPixmapCache::find(key, &look)) {
-        look = QPixmap((QSizeF(size()) * ratio).toSize());
-        look.setDevicePixelRatio(ratio);
-        look.fill(palette().color(backgroundRole()));
-        QPainter onLook(&look);
-        paintCaption(onLook);
-        paintFrames(onLook);
-        onLook.end();
+        look = QPixmap::fromImage(drawLook(ratio));
         QPixmapCache::insert(key, look);
     }
     painter.drawPixmap(0, 0, look);
+}
+
+// The whole look, background included, in device pixels.
+QImage LabelView::drawLook(qreal ratio)
+{
+    QImage look((QSizeF(size()) * ratio).toSize(), QImage::Format_RGB32);
+    look.setDevicePixelRatio(ratio);
+    look.fill(palette().color(backgroundRole()));
+    QPainter onLook(&look);
+    paintCaption(onLook);
+    paintFrames(onLook);
+    onLook.end();
+    return look;
 }
 
 QString LabelView::lookKey(qreal ratio)

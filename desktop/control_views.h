@@ -15,6 +15,8 @@
 
 namespace brinemark {
 
+class ServerLooks;
+
 // A real widget that mirrors one control. sync() runs after every event and tick, so each view
 // keeps what it last applied and touches the widget only where the control has changed.
 class ControlView {
@@ -68,9 +70,13 @@ public:
     QWidget& widget() override { return *this; }
     void sync() override;
     bool pressable() const override { return pressable_; }
+    // Where the looks it keeps are shown from, when the display server keeps them; may be none.
+    void setServerLooks(ServerLooks* looks);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     QRect textArea() const;  // where the caption is drawn
@@ -80,6 +86,9 @@ private:
     // that showing one again is a copy, not a new layout of its text.
     bool keepsLooks() const { return captionChanges_ && autoFillBackground(); }
     QString lookKey(qreal ratio);
+    QImage drawLook(qreal ratio);
+    void syncServerLook();
+    void stopServerLook();
 
     std::string caption_;
     bool captionChanges_ = false;  // a caption has replaced the first one shown
@@ -102,6 +111,10 @@ private:
     bool highlighted_ = false;
     bool pressable_ = false;  // a label with a click handler is a button
     bool tabStop_ = true;
+    ServerLooks* serverLooks_ = nullptr;
+    // The look the server paints as the label's window background, and that window.
+    QString serverLookKey_;
+    WId serverLookWindow_ = 0;
 };
 
 class CheckBoxView final : public QCheckBox, public ControlView {

@@ -123,6 +123,8 @@ void FormWindow::sync()
         view->sync();
     syncStacking();
     fresh_ = false;
+    if (serverLooks_)
+        serverLooks_->flush();
 }
 
 void FormWindow::detach()
@@ -271,7 +273,27 @@ void FormWindow::paintEvent(QPaintEvent* event)
         return;
     glyphsPrepared_ = true;
     // Once the first frame is out, while the program waits for the player.
-    QTimer::singleShot(0, this, [this] { prepareGlyphs(); });
+    QTimer::singleShot(0, this, [this] {
+        prepareGlyphs();
+        keepLooksOnServer();
+    });
+}
+
+// Asks the display server, once, whether it can keep the labels' looks for this window.
+void FormWindow::keepLooksOnServer()
+{
+    if (serverLooks_ || plain_ || !form_)
+        return;
+    serverLooks_ = ServerLooks::forWindow(static_cast<std::uint32_t>(winId()));
+    if (!serverLooks_)
+        return;
+    // A label given a window of its own leaves its siblings without: sixty windows would cost
+    // more than the few they spare.
+    QCoreApplication::setAttribute(Qt::AA_DontCreateNativeWidgetSiblings);
+    for (const auto& view : views_)
+        if (auto* label = dynamic_cast<LabelView*>(view.get()))
+            label->setServerLooks(serverLooks_.get());
+    serverLooks_->flush();
 }
 
 // Rasterises, ahead of need, the glyphs the window's captions will show: its labels' fonts with
@@ -308,6 +330,8 @@ void FormWindow::addMissingViews()
             continue;
         std::unique_ptr<ControlView> view = ControlView::create(*control, this);
         view->setZoom(zoom_);
+        if (auto* label = dynamic_cast<LabelView*>(view.get()))
+            label->setServerLooks(serverLooks_.get());
         QWidget& widget = view->widget();
         widget.installEventFilter(this);
         // Toggled, not clicked: assistive tools toggle a check box without clicking it.

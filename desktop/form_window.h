@@ -11,6 +11,7 @@
 
 #include "control_views.h"
 #include "form.h"
+#include "server_looks.h"
 
 namespace brinemark {
 
@@ -66,6 +67,7 @@ private:
     void syncPlainness();
     void fillFromServer();
     void prepareGlyphs();
+    void keepLooksOnServer();
     void addMissingViews();
     void syncStacking();
     bool forwardMouse(Control& control, QWidget& view, QEvent* event);
@@ -77,6 +79,7 @@ private:
 
     Form* form_;
     std::function<void()> afterInput_;
+    std::unique_ptr<ServerLooks> serverLooks_;  // outlives the views that show its looks
     std::vector<std::unique_ptr<ControlView>> views_;
     std::unordered_map<const QObject*, ControlView*> viewOf_;
     std::unordered_map<const Control*, ControlView*> viewFor_;

@@ -209,13 +209,32 @@ def is_black(colour):
     return max(colour) < 48
 
 
+def windows_inside_named_ones(session):
+    """Ids of the windows inside a named window: parts of a program's window, not windows of
+    their own. A window manager's frames have no name."""
+    inside, named_at = set(), []  # the indents of the named windows above the line read
+    for line in session.run(["xwininfo", "-root", "-tree"]).stdout.splitlines():
+        words = line.split()
+        if not words or not words[0].startswith("0x"):
+            continue
+        indent = len(line) - len(line.lstrip())
+        named_at = [level for level in named_at if level < indent]
+        if named_at:
+            inside.add(int(words[0], 16))
+        if not words[1].startswith("(has"):
+            named_at.append(indent)
+    return inside
+
+
 def mapped_windows(session):
-    """[(window id, name, (x, y, width, height))] of every mapped window but the root."""
+    """[(window id, name, (x, y, width, height))] of every mapped window but the root and those
+    inside another."""
     root = session.run(["xwininfo", "-root"]).stdout.split("Window id:")[1].split()[0]
     found = session.run(["xdotool", "search", "--onlyvisible", "--name", ""]).stdout.split()
+    inside = windows_inside_named_ones(session)
     windows = []
     for window in found:
-        if int(window) == int(root, 16):
+        if int(window) == int(root, 16) or int(window) in inside:
             continue
         name = session.run(["xdotool", "getwindowname", window]).stdout.rstrip("\n")
         shape = session.run(["xdotool", "getwindowgeometry", "--shell", window]).stdout

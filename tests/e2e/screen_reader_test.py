@@ -12,7 +12,8 @@ import re
 import subprocess
 import sys
 
-from e2e_support import Failure, Session, check, main, scratch_working_directory, wait_for
+from e2e_support import (SCREEN_H, SCREEN_W, Failure, Screenshot, Session, check, main, scratch_working_directory,
+                         wait_for)
 
 BUS_LAUNCHER = "/usr/libexec/at-spi-bus-launcher"
 
@@ -99,6 +100,40 @@ def expect_controls(reader, window, role, names):
         check((role, name) in listed, "no %s %r in %s" % (role, name, sorted(listed)))
 
 
+def settled_dice(reader, window):
+    """{name: (x, y, width, height) on the screen} of the dice, once a second has not changed them."""
+    def read():
+        found = {}
+        for i in range(window.childCount):
+            node = window.getChildAtIndex(i)
+            if node is not None and node.name.startswith("Die "):
+                extents = node.queryComponent().getExtents(reader.pyatspi.DESKTOP_COORDS)
+                found[node.name] = (extents.x, extents.y, extents.width, extents.height)
+        return found
+    last = [None]
+
+    def unchanged():
+        now = read()
+        same = now if now == last[0] and len(now) == 5 else None
+        last[0] = now
+        return same
+    return wait_for("the dice to settle", unchanged, timeout=10, interval=1.0)
+
+
+def check_dice_look_as_named(reader, window, session):
+    """Dice that read the same face look the same on the screen, and dice of different faces differ."""
+    dice = settled_dice(reader, window)
+    shot = Screenshot(session, SCREEN_W, SCREEN_H)
+    looks = {name: bytes(b for y in range(top, top + height) for x in range(left, left + width)
+                         for b in shot.pixel(x, y))
+             for name, (left, top, width, height) in dice.items()}
+    for a in dice:
+        for b in dice:
+            face_a, face_b = a.split(": ")[1].split(",")[0], b.split(": ")[1].split(",")[0]
+            check((looks[a] == looks[b]) == (face_a == face_b),
+                  "%r and %r look %s on the screen" % (a, b, "alike" if looks[a] == looks[b] else "different"))
+
+
 def test():
     program, build_tree = os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2])
     with Session() as session:
@@ -153,6 +188,7 @@ def test():
                 return names if all(re.fullmatch(r"Die \d: [1-6], at home", n) for n in names) else None
             dice = wait_for("the dice to show their faces", thrown, timeout=10)
             check(len(dice) == 5, "the dice after the throw: %s" % dice)
+            check_dice_look_as_named(reader, board, session)
         except Failure:
             log.flush()
             print(open(log.name).read(), file=sys.stderr)

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <unordered_map>
+
+#include <QImage>
+#include <QString>
+
+struct xcb_connection_t;
+
+namespace brinemark {
+
+// Looks kept by the X server as pixmaps. A window shows one as its background, which the server
+// paints itself: showing a look again costs two small requests, where drawing it and sending its
+// pixels costs the client and the server a copy of every pixel, each frame.
+class ServerLooks {
+public:
+    // None where the display is not X, or where window, the top-level the looks are shown in,
+    // does not take 32-bit pixels as the images hold them. Its child windows have its depth.
+    static std::unique_ptr<ServerLooks> forWindow(std::uint32_t window);
+    ~ServerLooks();
+    ServerLooks(const ServerLooks&) = delete;
+    ServerLooks& operator=(const ServerLooks&) = delete;
+
+    // Makes the look under key the background of window and has the server paint it; draw makes
+    // the look, at the window's size in device pixels, the first time the key is shown.
+    void show(std::uint32_t window, const QString& key, const std::function<QImage()>& draw);
+    // The window paints nothing of its own again.
+    void clear(std::uint32_t window);
+    // Sends what show() and clear() asked for; a frame ends with it.
+    void flush();
+
+private:
+    ServerLooks(xcb_connection_t* connection, std::uint32_t root, std::uint8_t depth);
+    std::uint32_t upload(const QImage& look);
+
+    xcb_connection_t* connection_;
+    std::uint32_t root_;
+    std::uint8_t depth_;
+    std::uint32_t context_ = 0;  // the graphics context the pixmaps are filled through
+    std::uint32_t maxRequestBytes_;
+    std::unordered_map<QString, std::uint32_t> pixmaps_;
+    bool unsent_ = false;
+};
+
+}  // namespace brinemark

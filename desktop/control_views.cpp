@@ -21,21 +21,17 @@ namespace {
 QColor toQColor(Rgb colour) { return QColor(colour.r, colour.g, colour.b); }
 
 
-// A screen reader reads this; a control's own name ("Label4(2)") means nothing to a player.
-std::string accessibleName(const Control& control)
+// What a screen reader calls a control that has no text of its own.
+std::string kindName(ControlKind kind)
 {
-    if (!control.Description.empty())
-        return control.Description;
-    if (!control.Caption.empty())
-        return control.Caption;
-    const char* kind = "Blank";
-    switch (control.kind) {
-    case ControlKind::Image: kind = QT_TRANSLATE_NOOP("ControlViews", "Picture"); break;
-    case ControlKind::Shape: kind = QT_TRANSLATE_NOOP("ControlViews", "Panel"); break;
-    case ControlKind::CheckBox: kind = QT_TRANSLATE_NOOP("ControlViews", "Check box"); break;
-    case ControlKind::Label: kind = QT_TRANSLATE_NOOP("ControlViews", "Blank"); break;
+    const char* name = "Blank";
+    switch (kind) {
+    case ControlKind::Image: name = QT_TRANSLATE_NOOP("ControlViews", "Picture"); break;
+    case ControlKind::Shape: name = QT_TRANSLATE_NOOP("ControlViews", "Panel"); break;
+    case ControlKind::CheckBox: name = QT_TRANSLATE_NOOP("ControlViews", "Check box"); break;
+    case ControlKind::Label: name = QT_TRANSLATE_NOOP("ControlViews", "Blank"); break;
     }
-    return QCoreApplication::translate("ControlViews", kind).toStdString();
+    return QCoreApplication::translate("ControlViews", name).toStdString();
 }
 
 constexpr int FramePen = 2;
@@ -108,7 +104,13 @@ void ControlView::syncCommon()
         enabled_ = control_.Enabled;
         view.setEnabled(enabled_);
     }
-    const std::string name = accessibleName(control_);
+    // A screen reader reads this; a control's own name ("Label4(2)") means nothing to a player.
+    // Looked at without a copy: this runs for every control at every frame.
+    if (kindName_.empty())
+        kindName_ = kindName(control_.kind);
+    const std::string& name = !control_.Description.empty() ? control_.Description
+                              : !control_.Caption.empty()   ? control_.Caption
+                                                            : kindName_;
     if (fresh_ || name != accessibleName_) {
         accessibleName_ = name;
         view.setAccessibleName(QString::fromStdString(name));
@@ -226,16 +228,19 @@ void LabelView::syncServerLook()
         setAttribute(Qt::WA_DontCreateNativeAncestors);
         setAttribute(Qt::WA_NativeWindow);
     }
-    setUpdatesEnabled(false);
+    if (updatesEnabled())
+        setUpdatesEnabled(false);
     const WId window = winId();
     const qreal ratio = devicePixelRatioF();
-    const QString key = lookKey(ratio);
+    syncLookStyle(ratio);
     // A window made anew (the top-level's flags changed) starts without a background.
-    if (key == serverLookKey_ && window == serverLookWindow_)
+    if (lookStyleGeneration_ == serverLookGeneration_ && text() == serverLookText_ && window == serverLookWindow_)
         return;
-    serverLookKey_ = key;
+    serverLookGeneration_ = lookStyleGeneration_;
+    serverLookText_ = text();
     serverLookWindow_ = window;
-    serverLooks_->show(static_cast<std::uint32_t>(window), key, [this, ratio] { return drawLook(ratio); });
+    serverLooks_->show(static_cast<std::uint32_t>(window), lookStyleKey_ + text(),
+                       [this, ratio] { return drawLook(ratio); });
 }
 
 void LabelView::stopServerLook()
@@ -244,22 +249,27 @@ void LabelView::stopServerLook()
         return;
     if (serverLooks_ && serverLookWindow_ == winId())
         serverLooks_->clear(static_cast<std::uint32_t>(serverLookWindow_));
-    serverLookKey_.clear();
+    serverLookText_.clear();
     serverLookWindow_ = 0;
     setUpdatesEnabled(true);
     update();
 }
 
+// The focus moves between syncs: the look that shows it goes out at once.
 void LabelView::focusInEvent(QFocusEvent* event)
 {
     QLabel::focusInEvent(event);
     syncServerLook();
+    if (serverLooks_)
+        serverLooks_->flush();
 }
 
 void LabelView::focusOutEvent(QFocusEvent* event)
 {
     QLabel::focusOutEvent(event);
     syncServerLook();
+    if (serverLooks_)
+        serverLooks_->flush();
 }
 
 void LabelView::paintEvent(QPaintEvent* event)
@@ -296,6 +306,12 @@ QImage LabelView::drawLook(qreal ratio)
 
 QString LabelView::lookKey(qreal ratio)
 {
+    syncLookStyle(ratio);
+    return lookStyleKey_ + text();
+}
+
+void LabelView::syncLookStyle(qreal ratio)
+{
     const QPalette::ColorGroup group = isEnabled() ? QPalette::Active : QPalette::Disabled;
     const LookStyle style{size(),
                           ratio,
@@ -322,8 +338,8 @@ QString LabelView::lookKey(qreal ratio)
                             .arg(style.highlighted)
                             .arg(style.focused)
                             .arg(style.font.key());
+        ++lookStyleGeneration_;
     }
-    return lookStyleKey_ + text();
 }
 
 // The caption as the label itself draws plain text, for a painter on another device.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -59,6 +60,7 @@ private:
     bool visible_ = false;
     bool enabled_ = false;
     std::string accessibleName_;
+    std::string kindName_;  // the name of a control without a text, in the player's language
     Font font_;
     Rgb foreColor_, backColor_;
     bool opaque_ = false;
@@ -86,6 +88,8 @@ private:
     // that showing one again is a copy, not a new layout of its text.
     bool keepsLooks() const { return captionChanges_ && autoFillBackground(); }
     QString lookKey(qreal ratio);
+    // Brings the style part of the key up to date; a change counts a generation.
+    void syncLookStyle(qreal ratio);
     QImage drawLook(qreal ratio);
     void syncServerLook();
     void stopServerLook();
@@ -104,6 +108,7 @@ private:
     };
     LookStyle lookStyle_;
     QString lookStyleKey_;
+    std::uint64_t lookStyleGeneration_ = 0;
     Align alignment_ = Align::Left;
     bool wordWrap_ = false;
     bool border_ = false;
@@ -112,8 +117,10 @@ private:
     bool pressable_ = false;  // a label with a click handler is a button
     bool tabStop_ = true;
     ServerLooks* serverLooks_ = nullptr;
-    // The look the server paints as the label's window background, and that window.
-    QString serverLookKey_;
+    // The look the server paints as the label's window background (its style's generation and
+    // its text), and that window.
+    std::uint64_t serverLookGeneration_ = 0;
+    QString serverLookText_;
     WId serverLookWindow_ = 0;
 };
 

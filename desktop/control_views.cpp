@@ -236,6 +236,8 @@ void LabelView::syncServerLook()
     // A window made anew (the top-level's flags changed) starts without a background.
     if (lookStyleGeneration_ == serverLookGeneration_ && text() == serverLookText_ && window == serverLookWindow_)
         return;
+    if (window != serverLookWindow_)
+        serverLooks_->quieten(static_cast<std::uint32_t>(window));
     serverLookGeneration_ = lookStyleGeneration_;
     serverLookText_ = text();
     serverLookWindow_ = window;

@@ -100,10 +100,29 @@ void ServerLooks::show(std::uint32_t window, const QString& key, const std::func
     unsent_ = true;
 }
 
+void ServerLooks::quieten(std::uint32_t window)
+{
+    xcb_get_window_attributes_reply_t* attributes =
+        xcb_get_window_attributes_reply(connection_, xcb_get_window_attributes(connection_, window), nullptr);
+    if (!attributes)
+        return;
+    const std::uint32_t qtMask = attributes->your_event_mask;
+    free(attributes);
+    const std::uint32_t mask = qtMask & ~std::uint32_t{XCB_EVENT_MASK_EXPOSURE | XCB_EVENT_MASK_STRUCTURE_NOTIFY |
+                                                       XCB_EVENT_MASK_VISIBILITY_CHANGE};
+    xcb_change_window_attributes(connection_, window, XCB_CW_EVENT_MASK, &mask);
+    qtEventMasks_[window] = qtMask;
+}
+
 void ServerLooks::clear(std::uint32_t window)
 {
     const std::uint32_t none = XCB_BACK_PIXMAP_NONE;
     xcb_change_window_attributes(connection_, window, XCB_CW_BACK_PIXMAP, &none);
+    if (const auto quietened = qtEventMasks_.find(window); quietened != qtEventMasks_.end()) {
+        xcb_change_window_attributes(connection_, window, XCB_CW_EVENT_MASK, &quietened->second);
+        qtEventMasks_.erase(quietened);
+        xcb_clear_area(connection_, 1, window, 0, 0, 0, 0);  // an exposure: Qt paints it again
+    }
     unsent_ = true;
 }
 

@@ -27,7 +27,10 @@ public:
     // Makes the look under key the background of window and has the server paint it; draw makes
     // the look, at the window's size in device pixels, the first time the key is shown.
     void show(std::uint32_t window, const QString& key, const std::function<QImage()>& draw);
-    // The window paints nothing of its own again.
+    // The window's moves and exposures no longer reach Qt, which paints nothing in it: they
+    // would only wake the program. Asked once for each window, before its first look.
+    void quieten(std::uint32_t window);
+    // The window paints nothing of its own again, and Qt hears of it as before.
     void clear(std::uint32_t window);
     // Sends what show() and clear() asked for; a frame ends with it.
     void flush();
@@ -42,6 +45,7 @@ private:
     std::uint32_t context_ = 0;  // the graphics context the pixmaps are filled through
     std::uint32_t maxRequestBytes_;
     std::unordered_map<QString, std::uint32_t> pixmaps_;
+    std::unordered_map<std::uint32_t, std::uint32_t> qtEventMasks_;  // of the quietened windows
     bool unsent_ = false;
 };
 

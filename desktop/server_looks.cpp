@@ -6,6 +6,7 @@
 #include <QtGui/qguiapplication_platform.h>
 
 #include <xcb/xcb.h>
+#include <xcb/xcbext.h>
 
 namespace brinemark {
 
@@ -78,6 +79,8 @@ ServerLooks::~ServerLooks()
         return;
     for (const auto& [_, pixmap] : pixmaps_)
         xcb_free_pixmap(connection_, pixmap);
+    for (const PendingMask& pending : pendingMasks_)
+        xcb_discard_reply(connection_, pending.sequence);
     if (context_)
         xcb_free_gc(connection_, context_);
     xcb_flush(connection_);
@@ -102,22 +105,42 @@ void ServerLooks::show(std::uint32_t window, const QString& key, const std::func
 
 void ServerLooks::quieten(std::uint32_t window)
 {
-    xcb_get_window_attributes_reply_t* attributes =
-        xcb_get_window_attributes_reply(connection_, xcb_get_window_attributes(connection_, window), nullptr);
-    if (!attributes)
-        return;
-    const std::uint32_t qtMask = attributes->your_event_mask;
-    free(attributes);
-    const std::uint32_t mask = qtMask & ~std::uint32_t{XCB_EVENT_MASK_EXPOSURE | XCB_EVENT_MASK_STRUCTURE_NOTIFY |
-                                                       XCB_EVENT_MASK_VISIBILITY_CHANGE};
-    xcb_change_window_attributes(connection_, window, XCB_CW_EVENT_MASK, &mask);
-    qtEventMasks_[window] = qtMask;
+    // Qt's event mask is read without waiting for the answer: it is taken in at a later flush.
+    pendingMasks_.push_back({window, xcb_get_window_attributes(connection_, window).sequence});
+    unsent_ = true;
+}
+
+void ServerLooks::quietenAnswered()
+{
+    std::erase_if(pendingMasks_, [this](const PendingMask& pending) {
+        void* reply = nullptr;
+        xcb_generic_error_t* error = nullptr;
+        if (!xcb_poll_for_reply(connection_, pending.sequence, &reply, &error))
+            return false;
+        free(error);  // a window gone meanwhile
+        if (reply) {
+            const std::uint32_t qtMask = static_cast<xcb_get_window_attributes_reply_t*>(reply)->your_event_mask;
+            free(reply);
+            const std::uint32_t mask = qtMask & ~std::uint32_t{XCB_EVENT_MASK_EXPOSURE | XCB_EVENT_MASK_STRUCTURE_NOTIFY |
+                                                               XCB_EVENT_MASK_VISIBILITY_CHANGE};
+            xcb_change_window_attributes(connection_, pending.window, XCB_CW_EVENT_MASK, &mask);
+            qtEventMasks_[pending.window] = qtMask;
+            unsent_ = true;
+        }
+        return true;
+    });
 }
 
 void ServerLooks::clear(std::uint32_t window)
 {
     const std::uint32_t none = XCB_BACK_PIXMAP_NONE;
     xcb_change_window_attributes(connection_, window, XCB_CW_BACK_PIXMAP, &none);
+    std::erase_if(pendingMasks_, [this, window](const PendingMask& pending) {
+        if (pending.window != window)
+            return false;
+        xcb_discard_reply(connection_, pending.sequence);
+        return true;
+    });
     if (const auto quietened = qtEventMasks_.find(window); quietened != qtEventMasks_.end()) {
         xcb_change_window_attributes(connection_, window, XCB_CW_EVENT_MASK, &quietened->second);
         qtEventMasks_.erase(quietened);
@@ -128,6 +151,7 @@ void ServerLooks::clear(std::uint32_t window)
 
 void ServerLooks::flush()
 {
+    quietenAnswered();
     if (!unsent_)
         return;
     unsent_ = false;

@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <unordered_map>
+#include <vector>
 
 #include <QImage>
 #include <QString>
@@ -38,6 +39,7 @@ public:
 private:
     ServerLooks(xcb_connection_t* connection, std::uint32_t root, std::uint8_t depth);
     std::uint32_t upload(const QImage& look);
+    void quietenAnswered();
 
     xcb_connection_t* connection_;
     std::uint32_t root_;
@@ -46,6 +48,11 @@ private:
     std::uint32_t maxRequestBytes_;
     std::unordered_map<QString, std::uint32_t> pixmaps_;
     std::unordered_map<std::uint32_t, std::uint32_t> qtEventMasks_;  // of the quietened windows
+    struct PendingMask {
+        std::uint32_t window;
+        unsigned int sequence;  // of the request for Qt's event mask
+    };
+    std::vector<PendingMask> pendingMasks_;
     bool unsent_ = false;
 };
 

@@ -3,7 +3,8 @@ accessibility bus of at-spi2-core, read by a real AT-SPI client (pyatspi). Each 
 window with a name; its buttons and check boxes come with their names and roles, the dice with
 face and place, the score boxes with seat and total. Buttons pressed through the AT-SPI action
 interface (OK, "The Rules", Exit, "2 players", Throw Dice) take the game on, and the dice report
-their new faces.
+their new faces: once they settle, dice that read the same face look the same on the screen and
+dice of different faces differ.
 
 usage: screen_reader_test.py BRINEMARK_PROGRAM BUILD_TREE"""
 

@@ -86,7 +86,7 @@ private:
     void paintFrames(QPainter& painter);
     // An opaque label whose caption changes (a die, a score) keeps each look it has drawn, so
     // that showing one again is a copy, not a new layout of its text.
-    bool keepsLooks() const { return captionChanges_ && autoFillBackground(); }
+    bool keepsLooks() const { return (captionChanges_ || control().CaptionChangesOften) && autoFillBackground(); }
     QString lookKey(qreal ratio);
     // Brings the style part of the key up to date; a change counts a generation.
     void syncLookStyle(qreal ratio);

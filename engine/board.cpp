@@ -92,6 +92,7 @@ Board::Board(Platform& platform, GlobalState& state, std::string screenName, con
         box.Opaque = true;
         box.BackColor = Seats[seat].colour;
         box.ForeColor = Black;
+        box.CaptionChangesOften = true;
         scoreBoxes[seat] = &box;
     }
 
@@ -122,6 +123,7 @@ Board::Board(Platform& platform, GlobalState& state, std::string screenName, con
         die.Opaque = true;
         die.BackColor = orange;
         die.ForeColor = Black;
+        die.CaptionChangesOften = true;
         die.onMouseMove = [this, i](int buttons, float x, float y) { dragStep(i, buttons, x, y); };
         die.onMouseUp = [this, i](int, float, float) { drop(i); };
         dice[i] = &die;

@@ -167,6 +167,7 @@ void LabelView::sync()
     const Control& label = control();
     syncFont();
     syncColours();
+    changesOften_ = label.CaptionChangesOften;
     if (fresh_ || label.Caption != caption_) {
         captionChanges_ = !fresh_;
         caption_ = label.Caption;

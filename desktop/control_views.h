@@ -86,7 +86,7 @@ private:
     void paintFrames(QPainter& painter);
     // An opaque label whose caption changes (a die, a score) keeps each look it has drawn, so
     // that showing one again is a copy, not a new layout of its text.
-    bool keepsLooks() const { return (captionChanges_ || control().CaptionChangesOften) && autoFillBackground(); }
+    bool keepsLooks() const { return (captionChanges_ || changesOften_) && autoFillBackground(); }
     QString lookKey(qreal ratio);
     // Brings the style part of the key up to date; a change counts a generation.
     void syncLookStyle(qreal ratio);
@@ -96,6 +96,8 @@ private:
 
     std::string caption_;
     bool captionChanges_ = false;  // a caption has replaced the first one shown
+    // As last synced: a focus event may come after the form, and its controls, are gone.
+    bool changesOften_ = false;
     // What the look depends on besides the caption, and its part of the cache key.
     struct LookStyle {
         QSize size;

@@ -258,18 +258,21 @@ void LabelView::stopServerLook()
     update();
 }
 
-// The focus moves between syncs: the look that shows it goes out at once.
 void LabelView::focusInEvent(QFocusEvent* event)
 {
     QLabel::focusInEvent(event);
-    syncServerLook();
-    if (serverLooks_)
-        serverLooks_->flush();
+    showFocusLook();
 }
 
 void LabelView::focusOutEvent(QFocusEvent* event)
 {
     QLabel::focusOutEvent(event);
+    showFocusLook();
+}
+
+// The focus moves between syncs: the look that shows it goes out at once.
+void LabelView::showFocusLook()
+{
     syncServerLook();
     if (serverLooks_)
         serverLooks_->flush();

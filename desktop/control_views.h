@@ -93,6 +93,7 @@ private:
     QImage drawLook(qreal ratio);
     void syncServerLook();
     void stopServerLook();
+    void showFocusLook();
 
     std::string caption_;
     bool captionChanges_ = false;  // a caption has replaced the first one shown

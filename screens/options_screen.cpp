@@ -13,7 +13,6 @@ namespace {
 using palette::Navy;
 using palette::Orange;
 using palette::Yellow;
-constexpr const layout::OptionsLayout& Layout = layout::Options;
 
 Control& checkBox(Control& box, std::string caption)
 {
@@ -29,18 +28,18 @@ Control& checkBox(Control& box, std::string caption)
 
 OptionsScreen::OptionsScreen(Platform& platform, GlobalState& state)
     : Screen(platform, state),
-      title(addLabel("Label4", Layout.title)),
-      logo(addImage("Image2", Layout.logo)),
-      rulesButton(addButton("Label6", translate("OptionsScreen", "The Rules"), Layout.rulesButton,
+      title(addLabel("Label4", layout::Options.title)),
+      logo(addImage("Image2", layout::Options.logo)),
+      rulesButton(addButton("Label6", translate("OptionsScreen", "The Rules"), layout::Options.rulesButton,
                             Font{"Arial", 15.75f, true}, Yellow)),
-      soundBox(checkBox(addPlaced(ControlKind::CheckBox, "Check1", Layout.soundBox),
+      soundBox(checkBox(addPlaced(ControlKind::CheckBox, "Check1", layout::Options.soundBox),
                         translate("OptionsScreen", "Play Sound"))),
-      hideDesktopBox(checkBox(addPlaced(ControlKind::CheckBox, "Check3", Layout.hideDesktopBox),
+      hideDesktopBox(checkBox(addPlaced(ControlKind::CheckBox, "Check3", layout::Options.hideDesktopBox),
                               translate("OptionsScreen", "Hide Desktop")))
 {
     Caption = " ";
-    Width = Layout.width;
-    Height = Layout.height;
+    Width = layout::Options.width;
+    Height = layout::Options.height;
     BackColor = Navy;
 
     title.Caption = " Brinemark";
@@ -53,7 +52,7 @@ OptionsScreen::OptionsScreen(Platform& platform, GlobalState& state)
     soundBox.Checked = true;
     hideDesktopBox.Visible = false;
 
-    Control& heading = addLabel("Label2(0)", Layout.heading);
+    Control& heading = addLabel("Label2(0)", layout::Options.heading);
     heading.Caption = translate("OptionsScreen", "Select Number of Players");
     heading.font = Font{"Arial", 20.25f, true};
     heading.ForeColor = Orange;
@@ -62,7 +61,7 @@ OptionsScreen::OptionsScreen(Platform& platform, GlobalState& state)
     texts[Heading] = &heading;
 
     for (int i = 0; i < 4; ++i) {
-        playerButtons[i] = &addButton(indexedName("Label1", i), std::to_string(i + 1), Layout.playerButtons[i],
+        playerButtons[i] = &addButton(indexedName("Label1", i), std::to_string(i + 1), layout::Options.playerButtons[i],
                                       Font{"Tahoma", 26.25f, true}, Orange);
         playerButtons[i]->Description = i == 0 ? translate("OptionsScreen", "1 player, against the computer")
                                                : fillPattern(translate("OptionsScreen", "%1 players"), i + 1);
@@ -70,11 +69,11 @@ OptionsScreen::OptionsScreen(Platform& platform, GlobalState& state)
     }
 
     texts[WebAddress] =
-        &addButton("Label2(12)", publisherAddressForDisplay(), Layout.webAddress, Font{"Tahoma", 12, true}, Yellow);
-    exitButton = &addButton("Label3(0)", translate("OptionsScreen", "Exit"), Layout.exitButton,
+        &addButton("Label2(12)", publisherAddressForDisplay(), layout::Options.webAddress, Font{"Tahoma", 12, true}, Yellow);
+    exitButton = &addButton("Label3(0)", translate("OptionsScreen", "Exit"), layout::Options.exitButton,
                             Font{"Arial", 12.75f, true}, Yellow);
 
-    Control& notice = addLabel("Label2(1)", Layout.notice);
+    Control& notice = addLabel("Label2(1)", layout::Options.notice);
     notice.Caption = translate("Publisher", PublisherNotice);
     notice.font = Font{"Arial", 12, true};
     notice.ForeColor = Yellow;

@@ -18,7 +18,6 @@ namespace {
 using palette::Green;
 using palette::PageBlue;
 using palette::Yellow;
-constexpr const layout::RulesPageLayout& Layout = layout::RulesPages;
 constexpr const layout::RulesSummaryLayout& Summary = layout::RulesSummary;
 constexpr const layout::ThrowingRulesLayout& Throwing = layout::ThrowingRules;
 constexpr const layout::ScoringRulesLayout& Scoring = layout::ScoringRules;
@@ -34,17 +33,17 @@ RulesPage::RulesPage(Platform& platform, GlobalState& state, const Page& page)
     Caption = " ";
     Borderless = true;
     BackColor = PageBlue;
-    Width = Layout.width;
-    Height = Layout.height;
+    Width = layout::RulesPages.width;
+    Height = layout::RulesPages.height;
 
-    frame.Width = Layout.width;
-    frame.Height = Layout.height;
+    frame.Width = layout::RulesPages.width;
+    frame.Height = layout::RulesPages.height;
     frame.BorderColor = Black;
 
-    Control& heading = text(0, BRINEMARK_TEXT("RulesPages", "The Rules of Brinemark"), Layout.heading, true);
+    Control& heading = text(0, BRINEMARK_TEXT("RulesPages", "The Rules of Brinemark"), layout::RulesPages.heading, true);
     heading.font.points = 15.75f;
     heading.Alignment = Align::Center;
-    text(page.pageNumberIndex, page.pageNumber, Layout.pageNumber, true).font.points = 9.75f;
+    text(page.pageNumberIndex, page.pageNumber, layout::RulesPages.pageNumber, true).font.points = 9.75f;
 
     picture = &addImage("Image1", page.picturePlace);
     picture->Description = translate("RulesPages", page.pictureDescription);
@@ -65,13 +64,13 @@ Control& RulesPage::text(int index, const char* caption, const layout::Box& box,
 void RulesPage::addNavigation()
 {
     const Font font{"Arial", 12.75f, true};
-    navigation[ExitButton] = &addButton(indexedName("Label3", ExitButton), translate("RulesPages", "Exit"), Layout.exitButton, font, Yellow);
+    navigation[ExitButton] = &addButton(indexedName("Label3", ExitButton), translate("RulesPages", "Exit"), layout::RulesPages.exitButton, font, Yellow);
     navigation[NextButton] =
-        &addButton(indexedName("Label3", NextButton), translate("RulesPages", ">> Next Page"), Layout.nextButton, font, Yellow);
+        &addButton(indexedName("Label3", NextButton), translate("RulesPages", ">> Next Page"), layout::RulesPages.nextButton, font, Yellow);
     navigation[NextButton]->Visible = page_.nextPage != nullptr;
     if (page_.previousPage)
         navigation[PreviousButton] = &addButton(indexedName("Label3", PreviousButton), translate("RulesPages", "<< Previous Page"),
-                                                Layout.previousButton, font, Yellow);
+                                                layout::RulesPages.previousButton, font, Yellow);
     for (int button : {ExitButton, NextButton, PreviousButton})
         if (navigation[button])
             navigation[button]->onClick = [this, button] { navigate(button); };

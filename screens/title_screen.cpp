@@ -13,7 +13,6 @@ namespace {
 
 using palette::Navy;
 using palette::Yellow;
-constexpr const layout::TitleLayout& Layout = layout::Title;
 
 const Font ButtonFont{"Arial", 15.75f, true};
 
@@ -21,18 +20,18 @@ const Font ButtonFont{"Arial", 15.75f, true};
 
 TitleScreen::TitleScreen(Platform& platform, GlobalState& state)
     : Screen(platform, state),
-      panel(addPlaced(ControlKind::Shape, "Frame1", Layout.panel)),
-      title(addLabel("Label4", Layout.title)),
-      picture(addImage("Picture1", Layout.picture)),
-      restartButton(addButton("Label6", translate("TitleScreen", "Restart Previous Game"), Layout.restartButton,
+      panel(addPlaced(ControlKind::Shape, "Frame1", layout::Title.panel)),
+      title(addLabel("Label4", layout::Title.title)),
+      picture(addImage("Picture1", layout::Title.picture)),
+      restartButton(addButton("Label6", translate("TitleScreen", "Restart Previous Game"), layout::Title.restartButton,
                               ButtonFont, Yellow)),
-      okButton(addButton("Label5", translate("TitleScreen", "OK"), Layout.okButton, ButtonFont, Yellow)),
-      exitButton(addButton("Label7", translate("TitleScreen", "Exit"), Layout.exitButton, ButtonFont, Yellow)),
-      notice(addLabel("Label2", Layout.notice))
+      okButton(addButton("Label5", translate("TitleScreen", "OK"), layout::Title.okButton, ButtonFont, Yellow)),
+      exitButton(addButton("Label7", translate("TitleScreen", "Exit"), layout::Title.exitButton, ButtonFont, Yellow)),
+      notice(addLabel("Label2", layout::Title.notice))
 {
     Caption = " ";
-    Width = Layout.width;
-    Height = Layout.height;
+    Width = layout::Title.width;
+    Height = layout::Title.height;
     BackColor = palette::WindowGrey;
 
     panel.BackColor = Navy;

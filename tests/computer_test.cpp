@@ -11,14 +11,8 @@ namespace {
 
 using ::testing::ElementsAre;
 
-struct Spot {
-    float left, top;
-    friend bool operator==(const Spot&, const Spot&) = default;
-};
-std::ostream& operator<<(std::ostream& out, const Spot& s) { return out << "(" << s.left << ", " << s.top << ")"; }
-
-constexpr Spot symbol(int k) { return {layout::ComputerBoard.symbol(k).left, layout::ComputerBoard.symbol(k).top}; }
-constexpr Spot home(int i) { return {layout::ComputerBoard.home(i).left, layout::ComputerBoard.home(i).top}; }
+constexpr Spot computerSymbol(int k) { return {layout::ComputerBoard.symbol(k).left, layout::ComputerBoard.symbol(k).top}; }
+constexpr Spot computerHome(int i) { return {layout::ComputerBoard.home(i).left, layout::ComputerBoard.home(i).top}; }
 
 // A die of the computer's coming to rest on a symbol, and when.
 struct Landing {
@@ -226,14 +220,15 @@ TEST_F(ComputerTest, FlightsMoveInAStraightLineAndEndExactlyOnTheSymbol)
         ASSERT_TRUE(c.flightTimer.enabled());
         const int steps = ComputerBoard::flightSteps(die);
         EXPECT_EQ(steps, die == 0 ? 25 : 45);
+        const Spot from = computerHome(die), to = computerSymbol(0);
         for (int step = 1; step <= steps; ++step) {
             tp.advance(20);
-            const Spot expected{home(die).left + (symbol(0).left - home(die).left) * step / steps,
-                                home(die).top + (symbol(0).top - home(die).top) * step / steps};
+            const Spot expected{from.left + (to.left - from.left) * step / steps,
+                                from.top + (to.top - from.top) * step / steps};
             EXPECT_NEAR(where(die).left, expected.left, 0.01) << step;
             EXPECT_NEAR(where(die).top, expected.top, 0.01) << step;
         }
-        EXPECT_EQ(where(die), symbol(0));
+        EXPECT_EQ(where(die), computerSymbol(0));
         EXPECT_TRUE(c.onSymbol(die, 0));
         EXPECT_EQ(c.flightProgress, 0);
         EXPECT_FALSE(c.flightTimer.enabled());
@@ -282,7 +277,7 @@ TEST_F(ComputerTest, TheHumanCanNeitherThrowNorTouchTheDiceDuringTheComputersTur
     }
     clickThrow();
     EXPECT_EQ(where(0), flying);
-    EXPECT_EQ(where(1), home(1));
+    EXPECT_EQ(where(1), computerHome(1));
     EXPECT_EQ(c.drawingOrder(), order);
     EXPECT_TRUE(tp.takeSounds().empty());
     EXPECT_EQ(c.throwCount, 1);

@@ -21,13 +21,12 @@
 
 #include "board_fixture.h"
 #include "saved_game.h"
+#include "saved_game_example.h"
 
 namespace brinemark::testing {
 namespace {
 
 namespace fs = std::filesystem;
-
-const std::string ExampleFile = "4\r\n2\r\n3\r\n0\r\n14\r\n9\r\n0\r\n21\r\n1\r\n1\r\n";
 
 std::string readBytes(const fs::path& file)
 {

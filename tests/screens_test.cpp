@@ -7,6 +7,7 @@
 #include "options_screen.h"
 #include "publisher.h"
 #include "saved_game.h"
+#include "saved_game_example.h"
 #include "screen_names.h"
 #include "test_platform.h"
 #include "title_screen.h"
@@ -19,8 +20,6 @@ using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 using ::testing::UnorderedElementsAre;
-
-const std::string ExampleFile = "4\r\n2\r\n3\r\n0\r\n14\r\n9\r\n0\r\n21\r\n1\r\n1\r\n";
 
 class ScreensTest : public ::testing::Test {
 protected:

@@ -9,12 +9,6 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::ElementsAreArray;
 
-struct Spot {
-    float left, top;
-    friend bool operator==(const Spot&, const Spot&) = default;
-};
-std::ostream& operator<<(std::ostream& out, const Spot& s) { return out << "(" << s.left << ", " << s.top << ")"; }
-
 constexpr Spot symbol(int k) { return {2760, 1440 + 1200.0f * k}; }
 constexpr Spot home(int i) { return {5280 + 1200.0f * i, 4320}; }
 

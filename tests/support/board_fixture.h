@@ -1,5 +1,6 @@
 #pragma once
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,16 @@
 #include "test_platform.h"
 
 namespace brinemark::testing {
+
+// Where a die stands on the board: its top-left corner, in twips.
+struct Spot {
+    float left, top;
+    friend bool operator==(const Spot&, const Spot&) = default;
+};
+inline std::ostream& operator<<(std::ostream& out, const Spot& s)
+{
+    return out << "(" << s.left << ", " << s.top << ")";
+}
 
 // A board opened as a game would open it, driven the way a player drives it.
 class BoardFixture : public ::testing::Test {

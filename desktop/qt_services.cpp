@@ -86,19 +86,9 @@ QtSoundPlayer::~QtSoundPlayer()
 
 bool QtSoundPlayer::play(const std::string& name)
 {
-    std::optional<WaveSound> sound = cachedSound(name);
-    if (!sound) {
-        const auto file = findFile(workingDirectory_, name);
-        if (!file)
-            return false;
-        const auto bytes = readRegularFile(*file, MaxSoundBytes + 1);
-        if (!bytes || bytes->size() > MaxSoundBytes)
-            return false;
-        sound = parseWave(QByteArray::fromStdString(*bytes));
-        if (!sound)
-            return false;
-        keepSound(name, *file, *sound);
-    }
+    std::optional<WaveSound> sound = soundNamed(name);
+    if (!sound)
+        return false;
     {
         const std::lock_guard lock(mutex_);
         if (loadEnded_ && !output_)
@@ -118,6 +108,53 @@ bool QtSoundPlayer::play(const std::string& name)
     return true;
 }
 
+void QtSoundPlayer::prepare(const std::string& name)
+{
+    if (sounds_.contains(name) || preparing_.contains(name))
+        return;
+    try {
+        preparing_.emplace(name, std::async(std::launch::async, &QtSoundPlayer::readSound, workingDirectory_, name));
+    } catch (const std::system_error&) {
+        // No thread to spare: the first play reads the file.
+    }
+}
+
+std::optional<QtSoundPlayer::KeptSound> QtSoundPlayer::readSound(const std::filesystem::path& folder,
+                                                                 const std::string& name)
+{
+    const auto file = findFile(folder, name);
+    if (!file)
+        return std::nullopt;
+    const auto bytes = readRegularFile(*file, MaxSoundBytes + 1);
+    if (!bytes || bytes->size() > MaxSoundBytes)
+        return std::nullopt;
+    std::optional<WaveSound> sound = parseWave(QByteArray::fromStdString(*bytes));
+    if (!sound)
+        return std::nullopt;
+    struct stat info {};
+    const bool lookedAt = ::stat(file->c_str(), &info) == 0;
+    return KeptSound{*file, lookedAt ? info.st_size : -1, info.st_mtim, std::move(*sound)};
+}
+
+// Kept, prepared, or read now.
+std::optional<WaveSound> QtSoundPlayer::soundNamed(const std::string& name)
+{
+    if (const auto prepared = preparing_.find(name); prepared != preparing_.end()) {
+        std::optional<KeptSound> read = prepared->second.get();  // waits for a read still running
+        preparing_.erase(prepared);
+        if (read && read->size >= 0)
+            sounds_[name] = std::move(*read);
+    }
+    if (std::optional<WaveSound> kept = cachedSound(name))
+        return kept;
+    std::optional<KeptSound> read = readSound(workingDirectory_, name);
+    if (!read)
+        return std::nullopt;
+    if (read->size >= 0)
+        sounds_[name] = *read;
+    return std::move(read->sound);
+}
+
 // A sound played before, while its file is the same size with the same time of change.
 std::optional<WaveSound> QtSoundPlayer::cachedSound(const std::string& name)
 {
@@ -130,13 +167,6 @@ std::optional<WaveSound> QtSoundPlayer::cachedSound(const std::string& name)
         return kept->second.sound;
     sounds_.erase(kept);
     return std::nullopt;
-}
-
-void QtSoundPlayer::keepSound(const std::string& name, const std::filesystem::path& file, const WaveSound& sound)
-{
-    struct stat info {};
-    if (::stat(file.c_str(), &info) == 0)
-        sounds_[name] = KeptSound{file, info.st_size, info.st_mtim, sound};
 }
 
 void QtSoundPlayer::handOn()

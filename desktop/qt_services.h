@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <future>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -33,6 +34,8 @@ public:
 
     // False for a file that cannot be played, and once the module turned out to be missing.
     bool play(const std::string& name) override;
+    // Reads the sound on a thread of its own; its first play takes it from there.
+    void prepare(const std::string& name) override;
 
 private:
     // Read once and kept: a click's sound costs a look at its file, not a read.
@@ -42,8 +45,10 @@ private:
         timespec changed{};
         WaveSound sound;
     };
+    // A size of -1: the file could not be looked at once read, and the sound is not kept.
+    static std::optional<KeptSound> readSound(const std::filesystem::path& folder, const std::string& name);
+    std::optional<WaveSound> soundNamed(const std::string& name);
     std::optional<WaveSound> cachedSound(const std::string& name);
-    void keepSound(const std::string& name, const std::filesystem::path& file, const WaveSound& sound);
     void handOn();
     void loadModule();
 
@@ -53,6 +58,7 @@ private:
     std::unique_ptr<QObject> handOff_;  // the hand-off's connection ends with it
     bool handOffArmed_ = false;
     std::map<std::string, KeptSound> sounds_;
+    std::map<std::string, std::future<std::optional<KeptSound>>> preparing_;
     std::optional<WaveSound> next_;  // asked for, not yet handed on
 
     std::mutex mutex_;  // guards what follows, shared with the loading thread

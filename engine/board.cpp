@@ -19,6 +19,7 @@ using palette::Yellow;
 constexpr std::array<const char*, 5> SymbolPictures{"Images\\wheel2.jpg", "Images\\sextant.jpg",
                                                     "Images\\compass.jpg", "Images\\anchor.jpg",
                                                     "Images\\cargo2.jpg"};
+constexpr const char* ThrowSound = "wav\\cupdice.wav";
 
 Font arial(float points, bool bold = false) { return Font{"Arial", points, bold}; }
 
@@ -141,6 +142,8 @@ void Board::load()
         loadPicture(*symbols[k], SymbolPictures[k]);
 
     arrangeScoreBoxes();
+    // The first throw's frame does not wait for the file.
+    prepareSound(ThrowSound);
 
     diceInPlay = 5;
     gameOver = false;
@@ -264,7 +267,7 @@ void Board::throwDice()
     throwBanner.Visible = true;
     if (throwCount == 3)
         throwButton->Enabled = false;
-    sound("wav\\cupdice.wav");
+    sound(ThrowSound);
 }
 
 void Board::rollingStep()

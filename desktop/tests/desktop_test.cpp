@@ -3,10 +3,12 @@
 
 #include <sys/stat.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <thread>
 #include <vector>
 
 #include <QAccessible>
@@ -552,6 +554,34 @@ TEST(Sound, AFileChangedSinceItLastPlayedIsLookedAtAgain)
     EXPECT_FALSE(player.play("wav\\ding.wav"));
     ASSERT_EQ(::mkfifo(file.c_str(), 0644), 0);
     EXPECT_FALSE(player.play("wav\\ding.wav"));
+}
+
+// Read ahead on a thread of their own, sounds play, and refuse, as those read at their first play.
+TEST(Sound, PreparedSoundsPlayAsTheirFilesAreWhenPlayed)
+{
+    const testing::ScratchDirectory scratch;
+    std::filesystem::create_directory(scratch.path() / "wav");
+    const std::filesystem::path ding = scratch.path() / "wav" / "ding.wav";
+    const std::string wave("RIFF\x28\0\0\0WAVEfmt \x10\0\0\0\1\0\1\0\x40\x1f\0\0\x80\x3e\0\0\2\0\x10\0"
+                           "data\4\0\0\0\1\0\2\0",
+                           48);
+    std::ofstream(ding, std::ios::binary) << wave;
+    std::ofstream(scratch.path() / "wav" / "bell.wav", std::ios::binary) << wave;
+    std::ofstream(scratch.path() / "wav" / "text.wav") << "RIFF but not really a wave file";
+    ASSERT_EQ(::mkfifo((scratch.path() / "wav" / "pipe.wav").c_str(), 0644), 0);
+    QtSoundPlayer player(scratch.path());
+    for (const char* name : {"wav\\ding.wav", "wav\\bell.wav", "wav\\text.wav", "wav\\pipe.wav", "wav\\missing.wav"})
+        player.prepare(name);
+    player.prepare("wav\\ding.wav");
+    EXPECT_TRUE(player.play("wav\\ding.wav"));
+    EXPECT_TRUE(player.play("wav\\ding.wav"));
+    EXPECT_FALSE(player.play("wav\\text.wav"));
+    EXPECT_FALSE(player.play("wav\\pipe.wav"));
+    EXPECT_FALSE(player.play("wav\\missing.wav"));
+    // Changed after it was read ahead: it is looked at again.
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    std::ofstream(scratch.path() / "wav" / "bell.wav", std::ios::binary | std::ios::trunc) << "RIFF but not really";
+    EXPECT_FALSE(player.play("wav\\bell.wav"));
 }
 
 TEST(Random, DrawsLieInTheUnitIntervalAndReseedingChangesThem)

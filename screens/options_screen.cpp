@@ -69,7 +69,8 @@ OptionsScreen::OptionsScreen(Platform& platform, GlobalState& state)
     }
 
     texts[WebAddress] =
-        &addButton("Label2(12)", publisherAddressForDisplay(), layout::Options.webAddress, Font{"Tahoma", 12, true}, Yellow);
+        &addButton("Label2(12)", publisherAddressForDisplay(), layout::Options.webAddress, Font{"Tahoma", 12, true},
+                   Yellow);
     exitButton = &addButton("Label3(0)", translate("OptionsScreen", "Exit"), layout::Options.exitButton,
                             Font{"Arial", 12.75f, true}, Yellow);
 

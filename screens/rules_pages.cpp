@@ -40,7 +40,8 @@ RulesPage::RulesPage(Platform& platform, GlobalState& state, const Page& page)
     frame.Height = layout::RulesPages.height;
     frame.BorderColor = Black;
 
-    Control& heading = text(0, BRINEMARK_TEXT("RulesPages", "The Rules of Brinemark"), layout::RulesPages.heading, true);
+    Control& heading =
+        text(0, BRINEMARK_TEXT("RulesPages", "The Rules of Brinemark"), layout::RulesPages.heading, true);
     heading.font.points = 15.75f;
     heading.Alignment = Align::Center;
     text(page.pageNumberIndex, page.pageNumber, layout::RulesPages.pageNumber, true).font.points = 9.75f;
@@ -64,9 +65,11 @@ Control& RulesPage::text(int index, const char* caption, const layout::Box& box,
 void RulesPage::addNavigation()
 {
     const Font font{"Arial", 12.75f, true};
-    navigation[ExitButton] = &addButton(indexedName("Label3", ExitButton), translate("RulesPages", "Exit"), layout::RulesPages.exitButton, font, Yellow);
+    navigation[ExitButton] = &addButton(indexedName("Label3", ExitButton), translate("RulesPages", "Exit"),
+                                        layout::RulesPages.exitButton, font, Yellow);
     navigation[NextButton] =
-        &addButton(indexedName("Label3", NextButton), translate("RulesPages", ">> Next Page"), layout::RulesPages.nextButton, font, Yellow);
+        &addButton(indexedName("Label3", NextButton), translate("RulesPages", ">> Next Page"),
+                   layout::RulesPages.nextButton, font, Yellow);
     navigation[NextButton]->Visible = page_.nextPage != nullptr;
     if (page_.previousPage)
         navigation[PreviousButton] = &addButton(indexedName("Label3", PreviousButton), translate("RulesPages", "<< Previous Page"),

@@ -5,9 +5,11 @@
 #include <filesystem>
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QWindow>
 
 #include <benchmark/benchmark.h>
 
@@ -33,8 +35,14 @@ struct BoardOnScreen {
         board.load();
         window.sync();
         window.show();
-        // The window is painted only once the platform has exposed it.
-        QCoreApplication::processEvents();
+        // The window is painted only once the platform has exposed it; on X the labels' looks
+        // go to the server once the first frame is out.
+        QElapsedTimer waited;
+        waited.start();
+        while (!(window.windowHandle() && window.windowHandle()->isExposed()) && waited.elapsed() < 5000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        for (int pass = 0; pass < 3; ++pass)
+            QCoreApplication::processEvents();
     }
 
     // A fresh game and a first throw, run on to where the faces change every 5 ms.

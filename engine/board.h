@@ -153,6 +153,16 @@ private:
         std::array<std::string, SeatCount> seatTotal;
     };
     SpokenTexts spoken_;
+    // What each die's description was made from; a rolling die's changes every frame, the rest
+    // are made again only when they change.
+    struct SpokenDie {
+        int face = -1;
+        DiePlace place;
+        bool picked = false;
+        bool operator==(const SpokenDie&) const = default;
+    };
+    std::array<SpokenDie, DiceCount> spokenDice_{};
+    std::array<std::string, SeatCount> spokenTotals_;  // the score boxes' captions, as described
     Faces faces_{};
     Places places_{};
     std::array<std::int16_t, SeatCount> totals_{};

@@ -77,6 +77,10 @@ void Board::describe()
     }
     for (int i = 0; i < DiceCount; ++i) {
         const DiePlace where = places_[i];
+        const SpokenDie spoken{faces_[i], where, dice[i]->Highlighted};
+        if (spoken == spokenDice_[i] && !dice[i]->Description.empty())
+            continue;
+        spokenDice_[i] = spoken;
         const std::string& lying = where.isHome()       ? spoken_.atHome
                                    : where.isOnSymbol() ? spoken_.onSymbol[where.symbol()]
                                                         : spoken_.elsewhere;
@@ -86,8 +90,13 @@ void Board::describe()
             description += spoken_.picked;
         dice[i]->Description = description;
     }
-    for (int seat = 0; seat < SeatCount; ++seat)
-        scoreBoxes[seat]->Description = fillPattern(spoken_.seatTotal[seat], scoreBoxes[seat]->Caption);
+    for (int seat = 0; seat < SeatCount; ++seat) {
+        Control& box = *scoreBoxes[seat];
+        if (box.Caption == spokenTotals_[seat] && !box.Description.empty())
+            continue;
+        spokenTotals_[seat] = box.Caption;
+        box.Description = fillPattern(spoken_.seatTotal[seat], box.Caption);
+    }
 }
 
 }  // namespace brinemark

@@ -179,20 +179,24 @@ void LabelView::sync()
     if (fresh_ || label.Alignment != alignment_) {
         alignment_ = label.Alignment;
         setAlignment(toQtAlignment(alignment_));
+        lookStyleStale_ = true;
     }
     if (fresh_ || label.WordWrap != wordWrap_) {
         wordWrap_ = label.WordWrap;
         setWordWrap(wordWrap_);
+        lookStyleStale_ = true;
     }
     if (fresh_ || label.Border != border_ || borderWidth_ != (border_ ? strokeWidth() : 0)) {
         border_ = label.Border;
         borderWidth_ = border_ ? strokeWidth() : 0;
         setContentsMargins(borderWidth_, borderWidth_, borderWidth_, borderWidth_);
         update();
+        lookStyleStale_ = true;
     }
     if (fresh_ || label.Highlighted != highlighted_) {
         highlighted_ = label.Highlighted;
         update();
+        lookStyleStale_ = true;
     }
     const bool pressable = static_cast<bool>(label.onClick);
     if (fresh_ || pressable != pressable_ || label.TabStop != tabStop_) {
@@ -225,6 +229,15 @@ void LabelView::syncServerLook()
     }
     if (!isVisible())
         return;
+    if (serverLookWindow_ && !lookStyleStale_) {
+        // A die rolling: only the caption changes, and the style's key and pixel ratio hold.
+        if (text() != serverLookText_) {
+            serverLookText_ = text();
+            serverLooks_->show(static_cast<std::uint32_t>(serverLookWindow_), lookStyleKey_ + serverLookText_,
+                               [this, ratio = lookStyle_.ratio] { return drawLook(ratio); });
+        }
+        return;
+    }
     if (!testAttribute(Qt::WA_NativeWindow)) {
         setAttribute(Qt::WA_DontCreateNativeAncestors);
         setAttribute(Qt::WA_NativeWindow);
@@ -234,6 +247,7 @@ void LabelView::syncServerLook()
     const WId window = winId();
     const qreal ratio = devicePixelRatioF();
     syncLookStyle(ratio);
+    lookStyleStale_ = false;
     // A window made anew (the top-level's flags changed) starts without a background.
     if (lookStyleGeneration_ == serverLookGeneration_ && text() == serverLookText_ && window == serverLookWindow_)
         return;
@@ -258,15 +272,41 @@ void LabelView::stopServerLook()
     update();
 }
 
+bool LabelView::event(QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::WinIdChange:
+    case QEvent::Show:
+    case QEvent::ScreenChangeInternal: lookStyleStale_ = true; break;
+    default: break;
+    }
+    return QLabel::event(event);
+}
+
+// Font, palette, style and enabled state, whether the sync or Qt changed them.
+void LabelView::changeEvent(QEvent* event)
+{
+    lookStyleStale_ = true;
+    QLabel::changeEvent(event);
+}
+
+void LabelView::resizeEvent(QResizeEvent* event)
+{
+    lookStyleStale_ = true;
+    QLabel::resizeEvent(event);
+}
+
 void LabelView::focusInEvent(QFocusEvent* event)
 {
     QLabel::focusInEvent(event);
+    lookStyleStale_ = true;
     showFocusLook();
 }
 
 void LabelView::focusOutEvent(QFocusEvent* event)
 {
     QLabel::focusOutEvent(event);
+    lookStyleStale_ = true;
     showFocusLook();
 }
 

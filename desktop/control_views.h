@@ -32,6 +32,9 @@ public:
     virtual void sync() = 0;
     // Whether Tab stops on it and Space, Enter or an assistive tool can press it, as last synced.
     virtual bool pressable() const { return false; }
+    // The window's pixel ratio or native window has changed: what the view keeps of its looks
+    // must be looked at again.
+    virtual void windowChanged() {}
     // Logical pixels per layout pixel (15 twips); the next sync() lays the widget out anew.
     void setZoom(double zoom) { zoom_ = zoom; }
     double zoom() const { return zoom_; }
@@ -45,6 +48,8 @@ protected:
     // Fore and back colour; a disabled control draws its text grey.
     void syncColours();
     void syncFont();
+    // Whether the control fills its background, as last synced.
+    bool opaque() const { return opaque_; }
 
     // Twips as logical pixels at the zoom; lines one pixel wide at 1x grow with it.
     int toPixels(float twips) const;
@@ -72,10 +77,14 @@ public:
     QWidget& widget() override { return *this; }
     void sync() override;
     bool pressable() const override { return pressable_; }
+    void windowChanged() override { lookStyleStale_ = true; }
     // Where the looks it keeps are shown from, when the display server keeps them; may be none.
     void setServerLooks(ServerLooks* looks);
 
 protected:
+    bool event(QEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
@@ -86,7 +95,7 @@ private:
     void paintFrames(QPainter& painter);
     // An opaque label whose caption changes (a die, a score) keeps each look it has drawn, so
     // that showing one again is a copy, not a new layout of its text.
-    bool keepsLooks() const { return (captionChanges_ || changesOften_) && autoFillBackground(); }
+    bool keepsLooks() const { return (captionChanges_ || changesOften_) && opaque(); }
     QString lookKey(qreal ratio);
     // Brings the style part of the key up to date; a change counts a generation.
     void syncLookStyle(qreal ratio);
@@ -125,6 +134,10 @@ private:
     std::uint64_t serverLookGeneration_ = 0;
     QString serverLookText_;
     WId serverLookWindow_ = 0;
+    // What the look is made from besides its caption may have changed since the server's was
+    // shown. Most frames change a few captions and no style: this spares every label asking Qt
+    // for its style and pixel ratio.
+    bool lookStyleStale_ = true;
 };
 
 class CheckBoxView final : public QCheckBox, public ControlView {

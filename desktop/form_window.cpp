@@ -119,6 +119,10 @@ void FormWindow::sync()
     syncWindow();
     addMissingViews();
     syncPlainness();
+    if (const qreal ratio = devicePixelRatioF(); ratio != pixelRatio_) {
+        pixelRatio_ = ratio;
+        viewsWindowChanged();
+    }
     for (const auto& view : views_)
         view->sync();
     syncStacking();
@@ -191,6 +195,7 @@ void FormWindow::syncWindow()
         setWindowFlags(flagsFor(borderless_, takesInput_));
         if (wasVisible)
             show();
+        viewsWindowChanged();
     }
     if (fresh_ || form.Caption != caption_) {
         caption_ = form.Caption;
@@ -222,6 +227,12 @@ void FormWindow::syncWindow()
         }
         move(geometry.topLeft());
     }
+}
+
+void FormWindow::viewsWindowChanged()
+{
+    for (const auto& view : views_)
+        view->windowChanged();
 }
 
 // A full-screen backdrop would otherwise keep a picture of itself as large as the screen.

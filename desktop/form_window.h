@@ -65,6 +65,7 @@ private:
     QRect placement() const;
     void syncWindow();
     void syncPlainness();
+    void viewsWindowChanged();
     void fillFromServer();
     void prepareGlyphs();
     void keepLooksOnServer();
@@ -93,6 +94,7 @@ private:
     bool takesInput_ = true;
     bool plain_ = false;  // one colour and no controls: the display server fills it
     bool glyphsPrepared_ = false;
+    qreal pixelRatio_ = 0;  // as last synced
 
     double zoom_ = 1.0;
     std::function<void(int)> zoomStepped_;

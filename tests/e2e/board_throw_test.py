@@ -110,8 +110,13 @@ def test():
             check(after.count(*in_pixels(die, origin, inset=2), is_black) > 30,
                   "die %d shows no face 3 s after the click" % i)
 
-        # The keyboard: 1 picks the first die, R sets it on CREW, which takes any value.
-        session.run(["xdotool", "key", "1", "r"])
+        # The keyboard: 1 picks the first die, which wears a frame over the same face; R sets it on
+        # CREW, which takes any value.
+        unpicked = faces[-1][0]
+        session.run(["xdotool", "key", "1"])
+        wait_for("the first die to show it is picked",
+                 lambda: watch_the_roll(session, origin, 0.0)[0][0] != unpicked, timeout=5)
+        session.run(["xdotool", "key", "r"])
         crew = in_pixels(CREW_SYMBOL, origin, inset=2)
         home = in_pixels(DICE[0], origin, inset=2)
 

@@ -15,6 +15,7 @@
 #include <QScreen>
 #include <QSet>
 #include <QTimer>
+#include <QWindow>
 
 #if QT_CONFIG(xcb)
 #include <xcb/xcb.h>
@@ -119,7 +120,10 @@ void FormWindow::sync()
     syncWindow();
     addMissingViews();
     syncPlainness();
-    if (const qreal ratio = devicePixelRatioF(); ratio != pixelRatio_) {
+    // Asked of the native window: the widget's own answer looks its screen up first, and this runs
+    // at every frame.
+    const QWindow* native = windowHandle();
+    if (const qreal ratio = native ? native->devicePixelRatio() : devicePixelRatioF(); ratio != pixelRatio_) {
         pixelRatio_ = ratio;
         viewsWindowChanged();
     }

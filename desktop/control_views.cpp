@@ -231,11 +231,8 @@ void LabelView::syncServerLook()
         return;
     if (serverLookWindow_ && !lookStyleStale_) {
         // A die rolling: only the caption changes, and the style's key and pixel ratio hold.
-        if (text() != serverLookText_) {
-            serverLookText_ = text();
-            serverLooks_->show(static_cast<std::uint32_t>(serverLookWindow_), lookStyleKey_ + serverLookText_,
-                               [this, ratio = lookStyle_.ratio] { return drawLook(ratio); });
-        }
+        if (text() != serverLookText_)
+            showServerLook();
         return;
     }
     if (!testAttribute(Qt::WA_NativeWindow)) {
@@ -254,10 +251,16 @@ void LabelView::syncServerLook()
     if (window != serverLookWindow_)
         serverLooks_->quieten(static_cast<std::uint32_t>(window));
     serverLookGeneration_ = lookStyleGeneration_;
-    serverLookText_ = text();
     serverLookWindow_ = window;
-    serverLooks_->show(static_cast<std::uint32_t>(window), lookStyleKey_ + text(),
-                       [this, ratio] { return drawLook(ratio); });
+    showServerLook();
+}
+
+// The look of the synced style and the current caption becomes the window's background.
+void LabelView::showServerLook()
+{
+    serverLookText_ = text();
+    serverLooks_->show(static_cast<std::uint32_t>(serverLookWindow_), lookStyleKey_ + serverLookText_,
+                       [this, ratio = lookStyle_.ratio] { return drawLook(ratio); });
 }
 
 void LabelView::stopServerLook()

@@ -101,6 +101,7 @@ private:
     void syncLookStyle(qreal ratio);
     QImage drawLook(qreal ratio);
     void syncServerLook();
+    void showServerLook();
     void stopServerLook();
     void showFocusLook();
 

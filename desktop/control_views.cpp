@@ -216,6 +216,7 @@ void LabelView::setServerLooks(ServerLooks* looks)
         return;
     stopServerLook();
     serverLooks_ = looks;
+    serverLookGeneration_ = 0;  // the style's number is asked of the new looks
     syncServerLook();
 }
 
@@ -250,7 +251,10 @@ void LabelView::syncServerLook()
         return;
     if (window != serverLookWindow_)
         serverLooks_->quieten(static_cast<std::uint32_t>(window));
-    serverLookGeneration_ = lookStyleGeneration_;
+    if (serverLookGeneration_ != lookStyleGeneration_) {
+        serverLookGeneration_ = lookStyleGeneration_;
+        serverLookStyle_ = serverLooks_->styleNumber(lookStyleKey_);
+    }
     serverLookWindow_ = window;
     showServerLook();
 }
@@ -259,7 +263,7 @@ void LabelView::syncServerLook()
 void LabelView::showServerLook()
 {
     serverLookText_ = text();
-    serverLooks_->show(static_cast<std::uint32_t>(serverLookWindow_), lookStyleKey_ + serverLookText_,
+    serverLooks_->show(static_cast<std::uint32_t>(serverLookWindow_), serverLookStyle_, serverLookText_,
                        [this, ratio = lookStyle_.ratio] { return drawLook(ratio); });
 }
 

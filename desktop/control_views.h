@@ -130,9 +130,10 @@ private:
     bool pressable_ = false;  // a label with a click handler is a button
     bool tabStop_ = true;
     ServerLooks* serverLooks_ = nullptr;
-    // The look the server paints as the label's window background (its style's generation and
-    // its text), and that window.
+    // The look the server paints as the label's window background (its style's generation, the
+    // style's number with the server's looks, and its text), and that window.
     std::uint64_t serverLookGeneration_ = 0;
+    std::uint32_t serverLookStyle_ = 0;
     QString serverLookText_;
     WId serverLookWindow_ = 0;
     // What the look is made from besides its caption may have changed since the server's was

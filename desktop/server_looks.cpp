@@ -86,8 +86,17 @@ ServerLooks::~ServerLooks()
     xcb_flush(connection_);
 }
 
-void ServerLooks::show(std::uint32_t window, const QString& key, const std::function<QImage()>& draw)
+std::uint32_t ServerLooks::styleNumber(const QString& style)
 {
+    const auto [named, added] = styles_.try_emplace(style, nextStyle_);
+    if (added)
+        ++nextStyle_;
+    return named->second;
+}
+
+void ServerLooks::show(std::uint32_t window, std::uint32_t style, const QString& text, const std::function<QImage()>& draw)
+{
+    LookKey key{style, text};
     auto kept = pixmaps_.find(key);
     if (kept == pixmaps_.end()) {
         if (pixmaps_.size() >= MaxKeptLooks) {
@@ -95,8 +104,9 @@ void ServerLooks::show(std::uint32_t window, const QString& key, const std::func
             for (const auto& [_, pixmap] : pixmaps_)
                 xcb_free_pixmap(connection_, pixmap);
             pixmaps_.clear();
+            styles_.clear();
         }
-        kept = pixmaps_.emplace(key, upload(draw())).first;
+        kept = pixmaps_.emplace(std::move(key), upload(draw())).first;
     }
     xcb_change_window_attributes(connection_, window, XCB_CW_BACK_PIXMAP, &kept->second);
     xcb_clear_area(connection_, 0, window, 0, 0, 0, 0);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include <QImage>
+#include <QHashFunctions>
 #include <QString>
 
 struct xcb_connection_t;
@@ -25,9 +26,12 @@ public:
     ServerLooks(const ServerLooks&) = delete;
     ServerLooks& operator=(const ServerLooks&) = delete;
 
-    // Makes the look under key the background of window and has the server paint it; draw makes
-    // the look, at the window's size in device pixels, the first time the key is shown.
-    void show(std::uint32_t window, const QString& key, const std::function<QImage()>& draw);
+    // A number for the part of looks' keys that gives their style (size, colours, font, frames):
+    // a look is then found by that number and its text, without the style's long text.
+    std::uint32_t styleNumber(const QString& style);
+    // Makes the look of that style and text the background of window and has the server paint it;
+    // draw makes the look, at the window's size in device pixels, the first time it is shown.
+    void show(std::uint32_t window, std::uint32_t style, const QString& text, const std::function<QImage()>& draw);
     // The window's moves and exposures no longer reach Qt, which paints nothing in it: they
     // would only wake the program. Asked once for each window, before its first look.
     void quieten(std::uint32_t window);
@@ -46,7 +50,18 @@ private:
     std::uint8_t depth_;
     std::uint32_t context_ = 0;  // the graphics context the pixmaps are filled through
     std::uint32_t maxRequestBytes_;
-    std::unordered_map<QString, std::uint32_t> pixmaps_;
+    struct LookKey {
+        std::uint32_t style;
+        QString text;
+        bool operator==(const LookKey&) const = default;
+    };
+    struct LookKeyHash {
+        std::size_t operator()(const LookKey& key) const noexcept { return qHash(key.text, key.style); }
+    };
+    // Numbers are never given twice, so a label may go on showing under a number forgotten here.
+    std::unordered_map<QString, std::uint32_t> styles_;
+    std::uint32_t nextStyle_ = 1;
+    std::unordered_map<LookKey, std::uint32_t, LookKeyHash> pixmaps_;
     std::unordered_map<std::uint32_t, std::uint32_t> qtEventMasks_;  // of the quietened windows
     struct PendingMask {
         std::uint32_t window;

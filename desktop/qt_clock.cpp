@@ -9,12 +9,27 @@
 
 namespace brinemark {
 
+namespace {
+
+std::int64_t frameOf(const QScreen* screen)
+{
+    const qreal hertz = screen ? screen->refreshRate() : 0;
+    // A display that reports no sensible rate is taken for a common one.
+    return std::llround(1e6 / (hertz >= 20 && hertz <= 1000 ? hertz : 60.0));
+}
+
+}  // namespace
+
 QtClock::QtClock(std::function<void()> afterFrame) : paced_(*this, std::move(afterFrame))
 {
     elapsed_.start();
     wake_.setSingleShot(true);
     wake_.setTimerType(Qt::PreciseTimer);
     connect(&wake_, &QTimer::timeout, this, [this] { paced_.wake(); });
+    if (qGuiApp) {
+        connect(qGuiApp, &QGuiApplication::primaryScreenChanged, this, &QtClock::followScreen);
+        followScreen(QGuiApplication::primaryScreen());
+    }
     if (QCoreApplication* app = QCoreApplication::instance())
         app->installEventFilter(this);
 }
@@ -40,12 +55,13 @@ bool QtClock::eventFilter(QObject*, QEvent* event)
 
 std::int64_t QtClock::nowUs() const { return elapsed_.nsecsElapsed() / 1000; }
 
-std::int64_t QtClock::frameUs() const
+// The frame is asked for at every wake: it is kept, and follows the display's changes.
+void QtClock::followScreen(QScreen* screen)
 {
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    const qreal hertz = screen ? screen->refreshRate() : 0;
-    // A display that reports no sensible rate is taken for a common one.
-    return std::llround(1e6 / (hertz >= 20 && hertz <= 1000 ? hertz : 60.0));
+    disconnect(refreshFollower_);
+    frameUs_ = frameOf(screen);
+    if (screen)
+        refreshFollower_ = connect(screen, &QScreen::refreshRateChanged, this, [this, screen] { frameUs_ = frameOf(screen); });
 }
 
 void QtClock::wakeAt(std::int64_t us)

@@ -8,6 +8,8 @@
 
 #include "paced_clock.h"
 
+class QScreen;
+
 namespace brinemark {
 
 // Drives the screens' timers from the Qt event loop, paced to the display: one precise
@@ -30,11 +32,14 @@ protected:
 
 private:
     std::int64_t nowUs() const override;
-    std::int64_t frameUs() const override;
+    std::int64_t frameUs() const override { return frameUs_; }
+    void followScreen(QScreen* screen);
     void wakeAt(std::int64_t us) override;
     void cancelWake() override;
 
     QElapsedTimer elapsed_;
+    std::int64_t frameUs_ = 16'667;  // of the primary screen
+    QMetaObject::Connection refreshFollower_;
     QTimer wake_;
     PacedClock paced_;
 };

@@ -148,7 +148,8 @@ private:
     // What a screen reader says of the dice and score boxes, looked up once: describe() runs
     // before every change is shown.
     struct SpokenTexts {
-        std::string die, notThrown, atHome, elsewhere, picked;
+        std::array<std::string, DiceCount> dieNames;  // "Die 1: "
+        std::string notThrown, atHome, elsewhere, picked;
         std::array<std::string, SymbolCount> onSymbol;
         std::array<std::string, SeatCount> seatTotal;
     };

@@ -61,11 +61,13 @@ bool Board::keyPress(int key)
 
 void Board::describe()
 {
-    if (spoken_.die.empty()) {
+    if (spoken_.dieNames[0].empty()) {
         static constexpr std::array<const char*, SeatCount> seatTotals{
             BRINEMARK_TEXT("Board", "Orange: %1"), BRINEMARK_TEXT("Board", "Magenta: %1"),
             BRINEMARK_TEXT("Board", "Yellow: %1"), BRINEMARK_TEXT("Board", "Green: %1")};
-        spoken_.die = translate("Board", "Die %1");
+        const std::string die = translate("Board", "Die %1");
+        for (int i = 0; i < DiceCount; ++i)
+            spoken_.dieNames[i] = fillPattern(die, i + 1) + ": ";
         spoken_.notThrown = translate("Board", "not thrown");
         spoken_.atHome = translate("Board", "at home");
         spoken_.elsewhere = translate("Board", "lying elsewhere");
@@ -84,11 +86,14 @@ void Board::describe()
         const std::string& lying = where.isHome()       ? spoken_.atHome
                                    : where.isOnSymbol() ? spoken_.onSymbol[where.symbol()]
                                                         : spoken_.elsewhere;
-        const std::string face = faces_[i] == 0 ? spoken_.notThrown : std::to_string(faces_[i]);
-        std::string description = fillPattern(spoken_.die, i + 1) + ": " + face + ", " + lying;
+        // Written over the last one: a rolling die's changes at every frame.
+        std::string& description = dice[i]->Description;
+        description = spoken_.dieNames[i];
+        description += faces_[i] == 0 ? spoken_.notThrown : std::to_string(faces_[i]);
+        description += ", ";
+        description += lying;
         if (dice[i]->Highlighted)
             description += spoken_.picked;
-        dice[i]->Description = description;
     }
     for (int seat = 0; seat < SeatCount; ++seat) {
         Control& box = *scoreBoxes[seat];

@@ -513,7 +513,7 @@ void ImageView::paintEvent(QPaintEvent*)
         QFile file;
         QImageReader reader;
         if (openRegularFile(file, picture_.file))
-            reader.setDevice(&file);
+            readPicture(reader, file, picture_.file);
         reader.setScaledSize(devicePixels);
         reader.setQuality(100);  // smooth scaling for the rest of the way
         scaled_ = QPixmap::fromImage(reader.read());

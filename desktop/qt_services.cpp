@@ -229,7 +229,8 @@ std::optional<Picture> QtPictureLoader::load(const std::string& name)
     if (!openRegularFile(device, *file))
         return std::nullopt;
     std::optional<int> dotsPerMeter = jfifDotsPerMeter(device);
-    QImageReader reader(&device);
+    QImageReader reader;
+    readPicture(reader, device, *file);
     const QSize pixels = reader.size();
     if (!reader.canRead() || pixels.isEmpty())
         return std::nullopt;

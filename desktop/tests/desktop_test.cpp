@@ -511,6 +511,19 @@ TEST(Pictures, SizeInTwipsFollowsTheSavedDensity)
     }
 }
 
+TEST(Pictures, OneMadeInAnotherFormatThanItsNameSaysIsStillRead)
+{
+    const testing::ScratchDirectory scratch;
+    QImage image(30, 20, QImage::Format_RGB32);
+    image.fill(Qt::blue);
+    ASSERT_TRUE(image.save(QString::fromStdString((scratch.path() / "named.jpg").string()), "PNG"));
+    QtPictureLoader loader(scratch.path());
+    const auto picture = loader.load("named.jpg");
+    ASSERT_TRUE(picture.has_value());
+    EXPECT_FLOAT_EQ(picture->widthTwips, 30 * 15);
+    EXPECT_FLOAT_EQ(picture->heightTwips, 20 * 15);
+}
+
 TEST(Pictures, MissingOrBrokenGiveNothing)
 {
     const testing::ScratchDirectory scratch;

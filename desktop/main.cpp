@@ -2,10 +2,10 @@
 
 #include "all_screens.h"
 #include "game_runtime.h"
-#include "program_icon.h"
 #include "program_start.h"
 #include "remembered_zoom.h"
 #include "session_end.h"
+#include "window_icon.h"
 
 using namespace brinemark;
 

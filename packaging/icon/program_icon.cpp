@@ -1,10 +1,8 @@
 #include "program_icon.h"
 
-#include <QIcon>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
-#include <QPixmap>
 #include <QRadialGradient>
 
 namespace brinemark {
@@ -118,16 +116,6 @@ QImage drawIcon(int size)
     drawSea(painter);
     drawShip(painter);
     drawDie(painter);
-    return icon;
-}
-
-
-QIcon programIcon()
-{
-    QIcon icon;
-    // The sizes window managers and task switchers ask for, each painted at its own size.
-    for (int size : {16, 24, 32, 48, 64, 128})
-        icon.addPixmap(QPixmap::fromImage(drawIcon(size)));
     return icon;
 }
 

@@ -6,8 +6,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include <QImage>
 #include <QHashFunctions>
+#include <QImage>
 #include <QString>
 
 struct xcb_connection_t;

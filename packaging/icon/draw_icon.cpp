@@ -6,10 +6,9 @@
 // writes the pixels of every size as C++ arrays, for the program to build its window icon from.
 
 #include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QImage>
-
-#include <QFile>
 
 #include <cstdint>
 #include <cstdio>

@@ -216,7 +216,7 @@ void LabelView::setServerLooks(ServerLooks* looks)
         return;
     stopServerLook();
     serverLooks_ = looks;
-    serverLookGeneration_ = 0;  // the style's number is asked of the new looks
+    lookStyleNumber_ = 0;  // asked of the new looks
     syncServerLook();
 }
 
@@ -246,15 +246,14 @@ void LabelView::syncServerLook()
     const qreal ratio = devicePixelRatioF();
     syncLookStyle(ratio);
     lookStyleStale_ = false;
+    if (!lookStyleNumber_)
+        lookStyleNumber_ = serverLooks_->styleNumber(lookStyleKey_);
     // A window made anew (the top-level's flags changed) starts without a background.
-    if (lookStyleGeneration_ == serverLookGeneration_ && text() == serverLookText_ && window == serverLookWindow_)
+    if (lookStyleNumber_ == serverLookStyle_ && text() == serverLookText_ && window == serverLookWindow_)
         return;
     if (window != serverLookWindow_)
         serverLooks_->quieten(static_cast<std::uint32_t>(window));
-    if (serverLookGeneration_ != lookStyleGeneration_) {
-        serverLookGeneration_ = lookStyleGeneration_;
-        serverLookStyle_ = serverLooks_->styleNumber(lookStyleKey_);
-    }
+    serverLookStyle_ = lookStyleNumber_;
     serverLookWindow_ = window;
     showServerLook();
 }
@@ -391,7 +390,7 @@ void LabelView::syncLookStyle(qreal ratio)
                             .arg(style.highlighted)
                             .arg(style.focused)
                             .arg(style.font.key());
-        ++lookStyleGeneration_;
+        lookStyleNumber_ = 0;
     }
 }
 

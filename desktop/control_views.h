@@ -97,7 +97,7 @@ private:
     // that showing one again is a copy, not a new layout of its text.
     bool keepsLooks() const { return (captionChanges_ || changesOften_) && opaque(); }
     QString lookKey(qreal ratio);
-    // Brings the style part of the key up to date; a change counts a generation.
+    // Brings the style part of the key up to date.
     void syncLookStyle(qreal ratio);
     QImage drawLook(qreal ratio);
     void syncServerLook();
@@ -121,7 +121,7 @@ private:
     };
     LookStyle lookStyle_;
     QString lookStyleKey_;
-    std::uint64_t lookStyleGeneration_ = 0;
+    std::uint32_t lookStyleNumber_ = 0;  // the key's number with the server's looks; 0 until asked
     Align alignment_ = Align::Left;
     bool wordWrap_ = false;
     bool border_ = false;
@@ -130,9 +130,8 @@ private:
     bool pressable_ = false;  // a label with a click handler is a button
     bool tabStop_ = true;
     ServerLooks* serverLooks_ = nullptr;
-    // The look the server paints as the label's window background (its style's generation, the
-    // style's number with the server's looks, and its text), and that window.
-    std::uint64_t serverLookGeneration_ = 0;
+    // The look the server paints as the label's window background (its style's number and its
+    // text), and that window.
     std::uint32_t serverLookStyle_ = 0;
     QString serverLookText_;
     WId serverLookWindow_ = 0;

@@ -26,10 +26,9 @@ QtClock::QtClock(std::function<void()> afterFrame) : paced_(*this, std::move(aft
     wake_.setSingleShot(true);
     wake_.setTimerType(Qt::PreciseTimer);
     connect(&wake_, &QTimer::timeout, this, [this] { paced_.wake(); });
-    if (qGuiApp) {
+    if (qGuiApp)
         connect(qGuiApp, &QGuiApplication::primaryScreenChanged, this, &QtClock::followScreen);
-        followScreen(QGuiApplication::primaryScreen());
-    }
+    followScreen(QGuiApplication::primaryScreen());
     if (QCoreApplication* app = QCoreApplication::instance())
         app->installEventFilter(this);
 }

@@ -38,7 +38,7 @@ private:
     void cancelWake() override;
 
     QElapsedTimer elapsed_;
-    std::int64_t frameUs_ = 16'667;  // of the primary screen
+    std::int64_t frameUs_ = 0;  // of the primary screen
     QMetaObject::Connection refreshFollower_;
     QTimer wake_;
     PacedClock paced_;

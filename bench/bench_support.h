@@ -91,7 +91,7 @@ class NoDesktop final : public DesktopHandler {
 public:
     bool openUrl(const std::string&) override { return true; }
     bool openFile(const std::filesystem::path&) override { return true; }
-    void tellNotOpened(const std::string&) override {}
+    void reportNotOpened(const std::string&) override {}
 };
 
 // The game's screens on a virtual clock with the stand-ins above.

@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QCursor>
+#include <QDebug>
 #include <QDesktopServices>
 #include <QFile>
 #include <QGuiApplication>
@@ -284,8 +285,6 @@ void QtDisplay::setBusy(bool busy)
         QGuiApplication::restoreOverrideCursor();
 }
 
-QtDesktopHandler::~QtDesktopHandler() { delete message_; }
-
 bool QtDesktopHandler::openUrl(const std::string& url)
 {
     return QDesktopServices::openUrl(QUrl(QString::fromStdString(url)));
@@ -296,20 +295,9 @@ bool QtDesktopHandler::openFile(const std::filesystem::path& file)
     return QDesktopServices::openUrl(QUrl::fromLocalFile(toQString(std::filesystem::absolute(file))));
 }
 
-void QtDesktopHandler::tellNotOpened(const std::string& message)
+void QtDesktopHandler::reportNotOpened(const std::string& message)
 {
-    const QString text = QString::fromStdString(message);
-    // One message at a time: a second failure while the first is shown replaces its text.
-    if (message_) {
-        message_->setText(text);
-        message_->raise();
-        return;
-    }
-    message_ = new QMessageBox(QMessageBox::Information, QCoreApplication::applicationName(), text, QMessageBox::Ok,
-                               QApplication::activeWindow());
-    message_->setAttribute(Qt::WA_DeleteOnClose);
-    // Modal to its window without a loop of its own: the screens' timers and events go on.
-    message_->open();
+    qWarning().noquote() << QString::fromStdString(message);
 }
 
 }  // namespace brinemark

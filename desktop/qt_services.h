@@ -12,8 +12,6 @@
 #include <sys/types.h>
 #include <time.h>
 
-#include <QMessageBox>
-#include <QPointer>
 #include <QStringList>
 
 #include "platform.h"
@@ -98,17 +96,12 @@ private:
     bool busy_ = false;
 };
 
-// Opens through the desktop's own handler; what it cannot open is said in a message box over
-// the active window.
+// Opens through the desktop's own handler; what it cannot open goes to Qt's warning output.
 class QtDesktopHandler final : public DesktopHandler {
 public:
-    ~QtDesktopHandler() override;
     bool openUrl(const std::string& url) override;
     bool openFile(const std::filesystem::path& file) override;
-    void tellNotOpened(const std::string& message) override;
-
-private:
-    QPointer<QMessageBox> message_;
+    void reportNotOpened(const std::string& message) override;
 };
 
 }  // namespace brinemark

@@ -338,6 +338,7 @@ void Board::newGame()
     throwCount = 0;
     state.savedTotals = {};
     flashCount = 0;
+    gameOver = false;
     for (int seat = 0; seat < state.playerCount && seat < SeatCount; ++seat)
         setScoreBox(seat, 0);
     newGameStarting();

@@ -94,7 +94,7 @@ public:
     std::int16_t winner = 0;
     bool isDraw = false;
     std::int16_t flashCount = 0;
-    bool gameOver = false;  // stays set through a New Game: a game that has ended is not saved
+    bool gameOver = false;  // a game that has ended is not saved
 
 protected:
     // screenName: the board's name in the screen registry.

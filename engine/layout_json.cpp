@@ -6,6 +6,7 @@
 
 #include "layout.h"
 #include "platform.h"
+#include "presentation.h"
 
 namespace {
 
@@ -39,7 +40,8 @@ std::string board(const layout::BoardLayout& b)
         symbols[k] = b.symbol(k);
         homes[k] = b.home(k);
     }
-    return "{\"turnBanner\": " + box(b.turnBanner) + ", \"throwBanner\": " + box(b.throwBanner) +
+    return "{\"size\": [" + number(StandardScreenWidth) + ", " + number(StandardScreenHeight) + "], " +
+           "\"turnBanner\": " + box(b.turnBanner) + ", \"throwBanner\": " + box(b.throwBanner) +
            ", \"throwButton\": " + box(b.throwButton) + ", \"newGameButton\": " + box(b.newGameButton) +
            ", \"exitButton\": " + box(b.exitButton) + ", \"symbols\": " + boxes(symbols) +
            ", \"homes\": " + boxes(homes) + "}";

@@ -98,20 +98,24 @@ std::optional<bool> parseEqualsOne(std::string_view text)
     return !negative && whole == "1" && fractionIsZero;
 }
 
+// A score box shows four characters whole.
+constexpr int LowestShownTotal = -999;
+constexpr int HighestShownTotal = 9999;
+
+// What a board can open with: seats it has score boxes for, a seat and a round its banners can
+// show, and totals its score boxes show. The computer's board shows Orange and Magenta alone.
 bool inGameRange(const SavedGame& g)
 {
     if (g.playerCount < 2 || g.playerCount > 4)
+        return false;
+    if (g.computerOpponent != 0 && g.playerCount != 2)
         return false;
     if (g.currentPlayer < 0 || g.currentPlayer >= g.playerCount)
         return false;
     if (g.round < 1 || g.round > 4)
         return false;
-    if (g.computerOpponent != 0 && g.computerOpponent != 1)
-        return false;
-    if (g.computerOpponent == 1 && g.playerCount != 2)
-        return false;
     for (int total : g.totals)
-        if (total < 0 || total > 48)
+        if (total < LowestShownTotal || total > HighestShownTotal)
             return false;
     return true;
 }

@@ -47,12 +47,12 @@ bool writeSavedGame(const SavedGame& game, const std::filesystem::path& workingD
 struct SavedGameParse {
     SavedGame game;
     int fieldsRead = 0;   // 10 when every line was read
-    bool inRange = false;  // the values are a position some game can reach
+    bool inRange = false;  // the values are a position a board can open with
 };
 SavedGameParse parseSavedGame(std::string_view contents);
 
 // Reads the saved game into the state. On a failure to read a line, the fields before it keep
-// their new values; a file whose values no game can reach changes nothing. True on success.
+// their new values; a file whose values no board can open with changes nothing. True on success.
 bool readSavedGame(GlobalState& state, const std::filesystem::path& workingDirectory);
 
 }  // namespace brinemark

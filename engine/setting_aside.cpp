@@ -29,7 +29,7 @@ void Board::dragStep(int die, int buttons, float x, float y)
     moveDie(die, label.Left + x - label.Width / 2, label.Top + y - label.Height / 2);
 }
 
-// A die let go with its centre outside the board could never be reached again.
+// A die left lying with its centre outside the board could never be reached again.
 void Board::bringBackInside(int die)
 {
     const Control& label = *dice[die];
@@ -45,8 +45,6 @@ void Board::drop(int i)
     if (humanLockedOut() || turnOver || nextTurnTimer.enabled() || revealTimer.enabled() || rollTimer.enabled())
         return;
     const Control& die = *dice[i];
-    bringBackInside(i);
-
     for (int k = 0; k < SymbolCount; ++k) {
         if (!inDropZone(die, *symbols[k]))
             continue;
@@ -61,6 +59,7 @@ void Board::drop(int i)
             sound("wav\\click.wav");
         }
     }
+    bringBackInside(i);
 
     placedCount = static_cast<std::int16_t>(diceOnSymbols(places_));
     if (placedCount == DiceCount)

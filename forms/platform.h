@@ -53,9 +53,9 @@ public:
     // False when nothing could take the address or the file.
     virtual bool openUrl(const std::string& url) = 0;
     virtual bool openFile(const std::filesystem::path& file) = 0;
-    // Tells the player, in a short message, that something could not be opened. The message
-    // waits for the player without holding up the screens.
-    virtual void tellNotOpened(const std::string& message) = 0;
+    // Leaves a line saying what could not be opened and why where a terminal or the journal keeps
+    // it; the player sees nothing.
+    virtual void reportNotOpened(const std::string& message) = 0;
 };
 
 // Everything a screen needs from the machine it runs on.

@@ -264,11 +264,11 @@ void ScoringRulesPage::openRulesDocument()
     const bool opened = document && platform.desktop.openFile(*document);
     sound("wav\\click1.wav");
     if (!document)
-        platform.desktop.tellNotOpened(std::string("The rules document \"") + RulesDocumentFile +
+        platform.desktop.reportNotOpened(std::string("The rules document \"") + RulesDocumentFile +
                                        "\" could not be opened: it is missing from " +
                                        platform.workingDirectory.string() + ".");
     else if (!opened)
-        platform.desktop.tellNotOpened("The rules document \"" + document->string() +
+        platform.desktop.reportNotOpened("The rules document \"" + document->string() +
                                        "\" could not be opened: no program on this computer opens it.");
 }
 

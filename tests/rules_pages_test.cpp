@@ -332,27 +332,27 @@ TEST_F(RulesPagesTest, LeavingPageTwoWhileTheDiceRollEndsTheDemonstration)
     EXPECT_EQ(page2().revealed, 0);
 }
 
-TEST_F(RulesPagesTest, TheRulesDocumentGoesToTheDesktopHandlerAndWhatCannotBeOpenedIsSaid)
+TEST_F(RulesPagesTest, TheRulesDocumentGoesToTheDesktopHandlerAndWhatCannotBeOpenedIsReported)
 {
     enum class Kind { Document, Pipe, Folder };
-    enum class Told { Nothing, Missing, NoProgram };
+    enum class Reported { Nothing, Missing, NoProgram };
     const struct {
         const char* fileOnDisk;  // nullptr: no document
         Kind kind;
         bool handlerOpensIt;
         std::int16_t soundOn;
         std::vector<std::string> sounds;
-        Told told;
+        Reported reported;
     } cases[] = {
-        {"Brinemark Rules.doc", Kind::Document, true, 1, {"wav\\click1.wav"}, Told::Nothing},
-        {"brinemark rules.DOC", Kind::Document, true, 1, {"wav\\click1.wav"}, Told::Nothing},
-        {"Brinemark Rules.doc", Kind::Document, true, 0, {}, Told::Nothing},
-        {nullptr, Kind::Document, true, 1, {"wav\\click1.wav"}, Told::Missing},
+        {"Brinemark Rules.doc", Kind::Document, true, 1, {"wav\\click1.wav"}, Reported::Nothing},
+        {"brinemark rules.DOC", Kind::Document, true, 1, {"wav\\click1.wav"}, Reported::Nothing},
+        {"Brinemark Rules.doc", Kind::Document, true, 0, {}, Reported::Nothing},
+        {nullptr, Kind::Document, true, 1, {"wav\\click1.wav"}, Reported::Missing},
         // Only a regular file is a document: anything else in its place counts as missing.
-        {"Brinemark Rules.doc", Kind::Pipe, true, 1, {"wav\\click1.wav"}, Told::Missing},
-        {"Brinemark Rules.doc", Kind::Folder, true, 1, {"wav\\click1.wav"}, Told::Missing},
-        {"Brinemark Rules.doc", Kind::Document, false, 1, {"wav\\click1.wav"}, Told::NoProgram},
-        {"brinemark rules.DOC", Kind::Document, false, 0, {}, Told::NoProgram},
+        {"Brinemark Rules.doc", Kind::Pipe, true, 1, {"wav\\click1.wav"}, Reported::Missing},
+        {"Brinemark Rules.doc", Kind::Folder, true, 1, {"wav\\click1.wav"}, Reported::Missing},
+        {"Brinemark Rules.doc", Kind::Document, false, 1, {"wav\\click1.wav"}, Reported::NoProgram},
+        {"brinemark rules.DOC", Kind::Document, false, 0, {}, Reported::NoProgram},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.fileOnDisk ? c.fileOnDisk : "no document") +
@@ -380,15 +380,15 @@ TEST_F(RulesPagesTest, TheRulesDocumentGoesToTheDesktopHandlerAndWhatCannotBeOpe
         EXPECT_EQ(platform.desktop.opened, expected);
         EXPECT_EQ(platform.sound.played, c.sounds);
         EXPECT_TRUE(platform.screens.loaded(screen::RulesPage3));
-        switch (c.told) {
-        case Told::Nothing: EXPECT_THAT(platform.desktop.told, IsEmpty()); break;
-        case Told::Missing:
-            EXPECT_THAT(platform.desktop.told,
+        switch (c.reported) {
+        case Reported::Nothing: EXPECT_THAT(platform.desktop.reported, IsEmpty()); break;
+        case Reported::Missing:
+            EXPECT_THAT(platform.desktop.reported,
                         ElementsAre(AllOf(HasSubstr("\"Brinemark Rules.doc\""), HasSubstr("missing"),
                                           HasSubstr(platform.directory.path().string()))));
             break;
-        case Told::NoProgram:
-            EXPECT_THAT(platform.desktop.told,
+        case Reported::NoProgram:
+            EXPECT_THAT(platform.desktop.reported,
                         ElementsAre(AllOf(HasSubstr("\"" + expected.front() + "\""), HasSubstr("no program"))));
             break;
         }

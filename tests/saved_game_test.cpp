@@ -89,18 +89,27 @@ TEST_F(SavedGameTest, ExitSavesTheStartOfTheTurnAndTheScoreBoxesAsShown)
     EXPECT_EQ(readBytes(savedFile()), "2\r\n1\r\n1\r\n0\r\n5\r\n0\r\n0\r\n0\r\n1\r\n0\r\n");
 }
 
-TEST_F(SavedGameTest, AFinishedGameIsNotSavedEvenAfterNewGame)
+TEST_F(SavedGameTest, AFinishedGameIsNotSavedButANewGameStartedAfterItIs)
 {
+    const auto playToTheEnd = [&] {
+        resume(2, 1, 4);
+        for (int n = 0; n < 3; ++n)
+            throwAndSettle({1, 1, 2, 2, 3});
+        tp.advance(4000);
+        ASSERT_EQ(board->gameOver, 1);
+    };
     writeBytes(savedFile(), ExampleFile);
-    resume(2, 1, 4);
-    for (int n = 0; n < 3; ++n)
-        throwAndSettle({1, 1, 2, 2, 3});
-    tp.advance(4000);
-    ASSERT_EQ(board->gameOver, 1);
-    clickNewGame();
-    tp.advance(1);
+    playToTheEnd();
     clickExit();
     EXPECT_EQ(readBytes(savedFile()), ExampleFile);
+
+    playToTheEnd();
+    clickNewGame();
+    tp.advance(1);
+    scoringTurn(3, 4);
+    tp.advance(4000);
+    clickExit();
+    EXPECT_EQ(readBytes(savedFile()), "2\r\n1\r\n1\r\n0\r\n7\r\n0\r\n0\r\n0\r\n1\r\n0\r\n");
 }
 
 struct DamagedCase {
@@ -130,10 +139,9 @@ TEST_F(SavedGameTest, DamagedFilesAreRejectedAndOnlyFieldsBeforeAnUnreadableLine
         {"a negative seat", "3\r\n-1\r\n1\r\n0\r\n0\r\n0\r\n0\r\n0\r\n1\r\n1\r\n", 0},
         {"round 0", "2\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n1\r\n1\r\n", 0},
         {"round 5", "2\r\n0\r\n5\r\n0\r\n0\r\n0\r\n0\r\n0\r\n1\r\n1\r\n", 0},
-        {"computer opponent 2", "2\r\n0\r\n1\r\n2\r\n0\r\n0\r\n0\r\n0\r\n1\r\n1\r\n", 0},
         {"a computer in a three-seat game", "3\r\n0\r\n1\r\n1\r\n0\r\n0\r\n0\r\n0\r\n1\r\n1\r\n", 0},
-        {"a negative total", "2\r\n0\r\n1\r\n0\r\n-3\r\n0\r\n0\r\n0\r\n1\r\n1\r\n", 0},
-        {"a total above 48", "2\r\n0\r\n1\r\n0\r\n49\r\n0\r\n0\r\n0\r\n1\r\n1\r\n", 0},
+        {"a total of five digits", "2\r\n0\r\n1\r\n0\r\n10000\r\n0\r\n0\r\n0\r\n1\r\n1\r\n", 0},
+        {"a negative total of five characters", "2\r\n0\r\n1\r\n0\r\n0\r\n0\r\n0\r\n-1000\r\n1\r\n1\r\n", 0},
     };
     for (const DamagedCase& c : cases) {
         SCOPED_TRACE(c.what);

@@ -1,4 +1,5 @@
 #include <fstream>
+#include <sstream>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -16,9 +17,11 @@ namespace brinemark::testing {
 namespace {
 
 using ::testing::AllOf;
+using ::testing::Contains;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
+using ::testing::Not;
 using ::testing::UnorderedElementsAre;
 
 class ScreensTest : public ::testing::Test {
@@ -204,16 +207,16 @@ TEST_F(ScreensTest, EveryPartOfTheWebLinkOpensThePublishersSiteSilently)
     EXPECT_TRUE(tp.takeSounds().empty());
     EXPECT_TRUE(tp.screens.loaded(screen::Options));
     EXPECT_EQ(o.texts[OptionsScreen::WebAddress]->Caption, publisherAddressForDisplay());
-    EXPECT_THAT(tp.desktop.told, IsEmpty());
+    EXPECT_THAT(tp.desktop.reported, IsEmpty());
 }
 
-TEST_F(ScreensTest, AWebSiteWithNoBrowserToOpenItIsSaidWithItsAddressAndTheScreenStays)
+TEST_F(ScreensTest, AWebSiteWithNoBrowserToOpenItIsReportedWithItsAddressAndTheScreenStays)
 {
     toOptions();
     OptionsScreen& o = options();
     tp.desktop.handles = false;
     click(o, *o.texts[OptionsScreen::WebAddress]);
-    EXPECT_THAT(tp.desktop.told, ElementsAre(AllOf(HasSubstr(publisherUrl()), HasSubstr("could not be opened"))));
+    EXPECT_THAT(tp.desktop.reported, ElementsAre(AllOf(HasSubstr(publisherUrl()), HasSubstr("could not be opened"))));
     EXPECT_TRUE(tp.screens.loaded(screen::Options));
     EXPECT_EQ(tp.topmost(), &o);
 }
@@ -276,6 +279,40 @@ TEST_F(ScreensTest, ASavedComputerGameOpensTheComputerBoardAndASilentOneRestarts
     EXPECT_EQ(tp.state.soundOn, 0);
     tp.advance(30000);  // the computer plays its turn without a sound
     EXPECT_TRUE(tp.takeSounds().empty());
+}
+
+TEST_F(ScreensTest, ASavedGameOpensTheBoardItNamesWhenTheBoardCanShowItsSeatsRoundAndTotals)
+{
+    const struct {
+        const char* what;
+        const char* contents;
+        const char* opens;  // nullptr: the title screen stays
+    } cases[] = {
+        {"any computer opponent but 0", "2\r\n0\r\n2\r\n2\r\n3\r\n4\r\n0\r\n0\r\n1\r\n1\r\n", screen::ComputerBoard},
+        {"totals of four characters", "3\r\n1\r\n4\r\n0\r\n9999\r\n-999\r\n60\r\n0\r\n1\r\n0\r\n", screen::HumanBoard},
+        {"a seat the board has no turn for", "2\r\n2\r\n1\r\n0\r\n0\r\n0\r\n0\r\n0\r\n1\r\n0\r\n", nullptr},
+        {"a round the board has no banner for", "4\r\n0\r\n5\r\n0\r\n0\r\n0\r\n0\r\n0\r\n1\r\n0\r\n", nullptr},
+        {"a computer against two people", "3\r\n2\r\n1\r\n1\r\n0\r\n0\r\n0\r\n0\r\n1\r\n0\r\n", nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        saveFile(c.contents);
+        restart();
+        if (!c.opens) {
+            EXPECT_THAT(loaded(), AllOf(Contains(screen::Title), Not(Contains(screen::HumanBoard)),
+                                        Not(Contains(screen::ComputerBoard))));
+            continue;
+        }
+        EXPECT_THAT(loaded(), Contains(c.opens));
+        Board& b = board(c.opens);
+        const SavedGame read = savedGameOf(tp.state);
+        for (int seat = 0; seat < 2; ++seat)
+            EXPECT_EQ(b.scoreBoxes[seat]->Caption, std::to_string(read.totals[seat]));
+        click(b, *b.exitButton);
+        std::ostringstream saved;
+        saved << std::ifstream(tp.directory.path() / SavedGameFile, std::ios::binary).rdbuf();
+        EXPECT_EQ(saved.str(), c.contents) << "kept as read";
+    }
 }
 
 TEST_F(ScreensTest, AMissingOrShortSavedGameLeavesTheTitleScreenAsItWas)

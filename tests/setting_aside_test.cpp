@@ -54,6 +54,10 @@ const DropCase DropCases[] = {
     {"a die whose centre is left of the board comes back inside", {}, 4, {-700, 8000}, {0, 8000}, {}, 0},
     {"a die whose centre is below the board comes back inside", {}, 4, {7000, 8700}, {7000, 8025}, {}, 0},
     {"a die beyond the top right corner comes back inside", {}, 1, {20000, -3000}, {11025, 0}, {}, 0},
+    // The zones are tested where the die was let go; only then is a die left off the board brought in.
+    {"a die off the right edge beside its square comes in beside it, not onto it", {}, 4, {11600, 4320}, {11025, 4320},
+     {}, 0},
+    {"a die above SHIP comes in at the top edge, not onto SHIP", {}, 0, {2300, -600}, {2300, 0}, {}, 0},
 };
 
 TEST_F(SettingAsideTest, DropsLandWhereTheZonesAndTheSymbolsRulesSay)

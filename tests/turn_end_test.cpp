@@ -182,7 +182,7 @@ TEST_F(TurnEndTest, EqualBestTotalsDrawInTheFirstTiedSeatsColourAndRefuseFurther
     tp.advance(1);
     throwAndSettle({1, 2, 3, 4, 5});
     EXPECT_EQ(b.throwCount, 1);
-    EXPECT_EQ(b.gameOver, 1) << "New Game does not make a finished board's game savable";
+    EXPECT_EQ(b.gameOver, 0) << "the new game is saved like any other";
 }
 
 TEST_F(TurnEndTest, AWinnerFlashesWhiteAndTheirColourWithAKlaxonEveryTwoSeconds)

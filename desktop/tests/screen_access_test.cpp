@@ -20,6 +20,8 @@
 #include "form_window.h"
 #include "options_screen.h"
 #include "publisher.h"
+#include "qt_services.h"
+#include "rules_pages.h"
 #include "screen_names.h"
 #include "test_platform.h"
 #include "title_screen.h"
@@ -349,6 +351,43 @@ TEST_F(ScreenAccess, DiceScoresAndBannersReportWhatTheyShowAsTheGameGoesOn)
     EXPECT_EQ(named("Orange"), "Orange: 5");
     advance(10000);
     EXPECT_EQ(named("MAGENTA"), "MAGENTA TO PLAY");
+}
+
+std::vector<QString> warnings;
+
+// The game's own warnings; Qt's plugins add theirs beside them.
+void keepWarnings(QtMsgType type, const QMessageLogContext&, const QString& text)
+{
+    if (type == QtWarningMsg && text.contains("could not be opened"))
+        warnings.push_back(text);
+}
+
+TEST(FailedOpenings, ReachNoWindowAndLeaveOneWarningLineEach)
+{
+    // Under the offscreen platform the desktop opens no web address; the folder has no rules document.
+    QtDesktopHandler desktop;
+    TestPlatform tp(nullptr, &desktop);
+    DesktopSession session{tp.screens};
+    auto& options = static_cast<OptionsScreen&>(tp.screens.show(screen::Options));
+    auto& rules = static_cast<ScoringRulesPage&>(tp.screens.show(screen::RulesPage3));
+    session.settle();
+    const QWidgetList windowsBefore = QApplication::topLevelWidgets();
+
+    warnings.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(keepWarnings);
+    options.click(*options.texts[OptionsScreen::WebAddress]);
+    rules.click(*rules.documentButton);
+    session.settle();
+    QCoreApplication::processEvents();
+    qInstallMessageHandler(previous);
+
+    EXPECT_EQ(QApplication::topLevelWidgets(), windowsBefore);
+    ASSERT_EQ(warnings.size(), 2u);
+    EXPECT_TRUE(warnings[0].contains(QString::fromStdString(publisherUrl()))) << warnings[0].toStdString();
+    EXPECT_TRUE(warnings[1].contains("\"Brinemark Rules.doc\"") && warnings[1].contains("missing"))
+        << warnings[1].toStdString();
+    EXPECT_TRUE(tp.screens.loaded(screen::Options) && tp.screens.loaded(screen::RulesPage3));
+    tp.screens.unloadAll();
 }
 
 }  // namespace

@@ -1,15 +1,16 @@
 """The program as the desktop sees it, under Xvfb with real clicks. --help and --version answer
 without a display. Then it is started as in a Wayland session that has XWayland, with no
 platform chosen, and with no program on PATH to open documents: every window it maps (title,
-options, backdrop, the three rules pages, the board and the message) carries WM_CLASS
-"brinemark", "Brinemark", as the menu entry's StartupWMClass expects, and an icon. The rules
-document, which nothing can open, brings a message naming it, and the page stays usable.
+options, backdrop, the three rules pages and the board) carries WM_CLASS "brinemark",
+"Brinemark", as the menu entry's StartupWMClass expects, and an icon. The rules document, which
+nothing can open, maps no window: one line on standard error names it, and the page stays usable.
 
 usage: desktop_integration_test.py BRINEMARK_PROGRAM BUILD_TREE SOURCE_TREE [SCREENSHOT_FOLDER]"""
 
 import os
 import subprocess
 import sys
+import time
 
 from e2e_support import (OPTIONS_TWO_PLAYERS, SCREEN_H, SCREEN_W, TITLE_OK, Failure, Screenshot, Session, centre,
                          check, click, main, scratch_working_directory, wait_for)
@@ -107,26 +108,29 @@ def test():
                     click(session, centre(RULES_NEXT, (left, top)))
             page3, page_origin = window, (left, top)
             click(session, centre(RULES_DOCUMENT, page_origin))
-            message, (m_left, m_top, m_width, m_height), name = windows.new_one("the message", seen)
-            check(name == "Brinemark", "the message's title is %r" % name)
-            check(m_width < PAGE_SIZE[0] and m_height < PAGE_SIZE[1], "the message is %dx%d" % (m_width, m_height))
+            document = os.path.join(play, "Brinemark Rules.doc")
+
+            def reported():
+                log.flush()
+                with open(log.name) as written:
+                    return [line for line in written if "could not be opened" in line and document in line]
+            check(len(wait_for("the failure on standard error", reported)) == 1, "the failure is reported more than once")
+            time.sleep(0.5)  # room for a window the failure should not bring
+            check(not set(windows.mapped()) - seen, "a window came with the failure: %s" % (set(windows.mapped()) - seen))
             shot = Screenshot(session, SCREEN_W, SCREEN_H)
             if shots:
                 shot.save_png(session, os.path.join(shots, "rules_document_not_opened.png"))
-            session.run(["xdotool", "key", "Return"])
-            wait_for("the message to close", lambda: message not in windows.mapped())
-            check(page3 in windows.mapped(), "the rules page went with the message")
 
             click(session, centre(RULES_EXIT, page_origin))
             wait_for("the rules page to close", lambda: page3 not in windows.mapped())
             _, (left, top, _, _) = options, windows.mapped()[options][0]
             click(session, centre(OPTIONS_TWO_PLAYERS, (left, top)))
-            windows.new_one("the board", seen | {message}, PAGE_SIZE)
+            windows.new_one("the board", seen, PAGE_SIZE)
         except Failure:
             log.flush()
             print(open(log.name).read(), file=sys.stderr)
             raise
-        check(len(windows.checked) == 8, "windows checked: %s" % sorted(windows.checked.values()))
+        check(len(windows.checked) == 7, "windows checked: %s" % sorted(windows.checked.values()))
         check(game.poll() is None, "the program ended")
 
 

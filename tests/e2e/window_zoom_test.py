@@ -10,20 +10,19 @@ import os
 import sys
 import time
 
-from e2e_support import (BOARD_BLUE, BOARD_EXIT, NAVY, OPTIONS_TWO_PLAYERS, ORANGE, TITLE_EXIT, TITLE_OK,
-                         TWIPS_PER_PIXEL, Failure, Screenshot, Session, check, main, near, scratch_working_directory,
-                         wait_for)
+from e2e_support import (BOARD_BLUE, BOARD_EXIT, HUMAN_BOARD, LAYOUT, NAVY, OPTIONS_TWO_PLAYERS, ORANGE, TITLE_EXIT,
+                         TITLE_OK, TWIPS_PER_PIXEL, Failure, Screenshot, Session, check, main, near,
+                         scratch_working_directory, wait_for)
 
 SCREEN = (1700, 1300)  # room for the board at 1.5 times with its frame, where it is centred
-BOARD = (800, 600)
-TITLE = (363, 438)
-THROW_BUTTON = (5280, 3480, 5805, 615)
-DICE_TOP = 4320
-CREW = (2760, 1440 + 1200 * 3, 975, 975)
+BOARD = tuple(twips // TWIPS_PER_PIXEL for twips in HUMAN_BOARD["size"])
+TITLE = tuple(twips // TWIPS_PER_PIXEL for twips in LAYOUT["title"]["size"])
+THROW_BUTTON = tuple(HUMAN_BOARD["throwButton"])
+CREW = tuple(HUMAN_BOARD["symbols"][3])
 
 
 def die_home(i):
-    return (5280 + 1200 * i, DICE_TOP, 975, 975)
+    return tuple(HUMAN_BOARD["homes"][i])
 
 
 def at(box, origin, zoom, inset=0):

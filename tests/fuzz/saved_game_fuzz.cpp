@@ -33,12 +33,10 @@ bool inGameRange(const SavedGame& g)
 {
     if (g.playerCount < 2 || g.playerCount > 4 || g.currentPlayer < 0 || g.currentPlayer >= g.playerCount)
         return false;
-    if (g.round < 1 || g.round > 4 || (g.computerOpponent != 0 && g.computerOpponent != 1))
-        return false;
-    if (g.computerOpponent == 1 && g.playerCount != 2)
+    if (g.round < 1 || g.round > 4 || (g.computerOpponent != 0 && g.playerCount != 2))
         return false;
     for (int total : g.totals)
-        if (total < 0 || total > 48)
+        if (total < -999 || total > 9999)
             return false;
     return g.soundOn >= -32768 && g.soundOn <= 32767 && (g.hideDesktop == 0 || g.hideDesktop == 1);
 }

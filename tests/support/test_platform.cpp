@@ -4,9 +4,16 @@
 
 namespace brinemark::testing {
 
-TestPlatform::TestPlatform(PictureLoader* pictureSource)
-    : platform{clock,   screens,          sound, pictureSource ? *pictureSource : pictures, random, display,
-               desktop, directory.path(), translator}
+TestPlatform::TestPlatform(PictureLoader* pictureSource, DesktopHandler* desktopHandler)
+    : platform{clock,
+               screens,
+               sound,
+               pictureSource ? *pictureSource : pictures,
+               random,
+               display,
+               desktopHandler ? *desktopHandler : desktop,
+               directory.path(),
+               translator}
 {
     screens.setListener(&windows);
     defineScreens(platform, state);

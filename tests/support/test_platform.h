@@ -124,10 +124,10 @@ public:
         opened.push_back(file.string());
         return handles;
     }
-    void tellNotOpened(const std::string& message) override { told.push_back(message); }
+    void reportNotOpened(const std::string& message) override { reported.push_back(message); }
     bool handles = true;  // false: the desktop has no program for anything
     std::vector<std::string> opened;
-    std::vector<std::string> told;
+    std::vector<std::string> reported;
 };
 
 // The texts in a language the test writes: its table's translations, and every other text as
@@ -160,7 +160,8 @@ public:
 // The recording services, a virtual clock and every screen of the game. The screens find their
 // pictures through pictureSource when one is given, and get the fakes otherwise.
 struct TestPlatform {
-    explicit TestPlatform(PictureLoader* pictureSource = nullptr);
+    // desktopHandler, when given, takes the recording desktop's place.
+    explicit TestPlatform(PictureLoader* pictureSource = nullptr, DesktopHandler* desktopHandler = nullptr);
 
     ScratchDirectory directory;
     VirtualClock clock;

@@ -34,6 +34,8 @@ int main(int argc, char* argv[])
     GameRuntime game(language);
     // Logging out or shutting down keeps the game in play, as the board's Exit would.
     SessionEndWatcher sessionEnd([&game] { game.screens().endSession(); });
+    // So does a broken connection to the display, which Qt answers with exit().
+    const KeptAtExit keptAtExit([&game] { game.screens().keepBeforeEnd(); });
     const RememberedZoom zoom(game.session());
     startProgram(game.platform(), game.state());
     game.session().settle();

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <memory>
+
 #include <QSettings>
+#include <QString>
 
 namespace brinemark {
 
@@ -8,7 +11,8 @@ class DesktopSession;
 
 // The player's zoom, kept in the program's settings under the user's XDG config folder
 // ($XDG_CONFIG_HOME/brinemark/brinemark.conf): restored at start when it still fits the
-// display, written as soon as it changes.
+// display, written as soon as it changes. Something in the file's place that is not a regular
+// file, or a file larger than settings can be, is neither read nor replaced.
 class RememberedZoom {
 public:
     explicit RememberedZoom(DesktopSession& session);
@@ -18,7 +22,8 @@ public:
 
 private:
     DesktopSession& session_;
-    QSettings settings_;
+    QString file_;
+    std::unique_ptr<QSettings> settings_;  // none while the file is not one to read
 };
 
 }  // namespace brinemark

@@ -31,7 +31,7 @@ bool readableSettings(const QString& file)
 
 }  // namespace
 
-RememberedZoom::RememberedZoom(DesktopSession& session)
+RememberedZoom::RememberedZoom(DesktopSession& session, bool keepChanges)
     : session_(session),
       file_(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + "/brinemark/brinemark.conf")
 {
@@ -42,6 +42,8 @@ RememberedZoom::RememberedZoom(DesktopSession& session)
     // A value that is not a zoom, or one too large for this display, leaves the layout's size.
     if (number)
         session.setZoom(saved);
+    if (!keepChanges)
+        return;
     session.setZoomChanged([this](double zoom) {
         // Writing reads the file again first: it may have been replaced meanwhile.
         if (!settings_ || !readableSettings(file_))

@@ -15,7 +15,8 @@ class DesktopSession;
 // file, or a file larger than settings can be, is neither read nor replaced.
 class RememberedZoom {
 public:
-    explicit RememberedZoom(DesktopSession& session);
+    // keepChanges false: this run's zoom is its own, and the one kept stays as it is.
+    RememberedZoom(DesktopSession& session, bool keepChanges);
     ~RememberedZoom();
     RememberedZoom(const RememberedZoom&) = delete;
     RememberedZoom& operator=(const RememberedZoom&) = delete;

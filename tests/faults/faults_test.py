@@ -379,6 +379,8 @@ def killed_while_saving(save_loop):
             last = k
         leftovers = [name for name in os.listdir(folder) if name != "lastgame.inf"]
         check(last > 0, "no game was saved in %d runs" % kills)
+        # Each run's saves remove what the runs before it left: at most the last kill's is there.
+        check(len(leftovers) <= 1, "temporary files left by the kills: %s" % leftovers)
         print("killed %d times while saving: every file a complete record, last game %d, "
               "%d temporary files left by the kills" % (kills, last, len(leftovers)))
 

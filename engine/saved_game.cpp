@@ -22,6 +22,7 @@ namespace {
 // A saved game is ten short lines; anything longer than this is not one.
 constexpr std::size_t MaxReadBytes = 4096;
 
+// How the writers below begin their temporary files' names.
 constexpr std::string_view TemporaryPrefix = ".lastgame.inf.";
 // Set as the program starts.
 const fs::file_time_type programStart = fs::file_time_type::clock::now();
@@ -207,9 +208,7 @@ bool writeUnnamedThenName(const std::string& record, const fs::path& folder, std
         const std::string self = "/proc/self/fd/" + std::to_string(fd);
         done = false;
         for (int attempt = 0; attempt < 8 && !done; ++attempt) {
-            named = (folder / (std::string(TemporaryPrefix) + std::to_string(::getpid()) + "-" +
-                               std::to_string(attempt)))
-                        .string();
+            named = (folder / (".lastgame.inf." + std::to_string(::getpid()) + "-" + std::to_string(attempt))).string();
             done = ::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, named.c_str(), AT_SYMLINK_FOLLOW) == 0;
             if (!done && errno != EEXIST) {
                 refused = isRefusal(errno);
@@ -223,7 +222,7 @@ bool writeUnnamedThenName(const std::string& record, const fs::path& folder, std
 // The same through a named temporary file, where the folder has no unnamed files.
 bool writeTemporaryFile(const std::string& record, const fs::path& folder, std::string& named, bool& refused)
 {
-    named = (folder / (std::string(TemporaryPrefix) + "XXXXXX")).string();
+    named = (folder / ".lastgame.inf.XXXXXX").string();
     const int fd = ::mkstemp(named.data());
     if (fd < 0) {
         refused = isRefusal(errno);

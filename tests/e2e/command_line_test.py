@@ -52,7 +52,8 @@ def test():
             with open(log_path, "w") as log:
                 game = session.start_program([program] + arguments, log, cwd=folder, env=env)
             try:
-                wait_for("the title screen with %s" % what, lambda: title_of_size(session, size) or game.poll() is not None)
+                wait_for("the title screen with %s" % what,
+                         lambda: title_of_size(session, size) or game.poll() is not None)
                 check(game.poll() is None, "%s: the program ended with status %s" % (what, game.poll()))
                 time.sleep(0.3)
                 game.send_signal(signal.SIGTERM)

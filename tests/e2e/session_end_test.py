@@ -101,6 +101,8 @@ def display_lost_on_board(program, build_tree, what, position, after_throw, numb
                 game.process.wait(10)
             except subprocess.TimeoutExpired:
                 check(False, "%s: the program did not end" % what)
+            # Qt's own status after its message; a sanitizer's report would change it.
+            check(game.process.returncode == 1, "%s: the program ended with status %d" % (what, game.process.returncode))
         except Exception:
             print(game.fail_log(), file=sys.stderr)
             raise
@@ -108,7 +110,7 @@ def display_lost_on_board(program, build_tree, what, position, after_throw, numb
         check(contents == record(position, b"\r\n"), "%s: saved %r" % (what, contents))
         check(sorted(os.listdir(game.folder)) == ["Images", "lastgame.inf", "wav"],
               "%s: files left behind: %s" % (what, os.listdir(game.folder)))
-        print("%s: the game in play was saved, status %d" % (what, game.process.returncode))
+        print("%s: the game in play was saved, status 1" % what)
 
 
 def signal_without_game(program, build_tree, where, number):

@@ -2,8 +2,8 @@
 zoomed to 3 times on a 3840x2400 screen, is shown at the largest zoom that fits once the screen
 is 1024x768, centred on it, with the backdrop covering the new size, and the zoom kept in the
 player's settings stays 3; Ctrl+0 gives the board at its own size, centred on the screen. At its
-own size the board is centred again on a 1600x1200 screen, and on an 800x600 one while the
-computer's dice fly.
+own size the board is centred again on a 1600x1200 screen and on an 800x600 one, all the while
+the computer plays its turn.
 
 usage: screen_change_test.py BRINEMARK_PROGRAM BUILD_TREE"""
 

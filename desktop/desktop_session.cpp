@@ -35,6 +35,30 @@ std::optional<double> zoomStep(double zoom, int step)
 DesktopSession::DesktopSession(ScreenRegistry& screens) : screens_(screens)
 {
     screens_.setListener(this);
+    watchDisplays();
+}
+
+void DesktopSession::watchDisplays()
+{
+    displaySettle_.setSingleShot(true);
+    displaySettle_.setInterval(0);
+    QObject::connect(&displaySettle_, &QTimer::timeout, &displayWatch_, [this] { displayChanged(); });
+    auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
+    if (!app)
+        return;
+    auto changed = [this] { displaySettle_.start(); };
+    auto watch = [this, changed](QScreen* screen) {
+        QObject::connect(screen, &QScreen::geometryChanged, &displayWatch_, changed);
+        QObject::connect(screen, &QScreen::availableGeometryChanged, &displayWatch_, changed);
+    };
+    for (QScreen* screen : QGuiApplication::screens())
+        watch(screen);
+    QObject::connect(app, &QGuiApplication::screenAdded, &displayWatch_, [watch, changed](QScreen* screen) {
+        watch(screen);
+        changed();
+    });
+    QObject::connect(app, &QGuiApplication::screenRemoved, &displayWatch_, changed);
+    QObject::connect(app, &QGuiApplication::primaryScreenChanged, &displayWatch_, changed);
 }
 
 DesktopSession::~DesktopSession()
@@ -110,11 +134,25 @@ bool DesktopSession::setZoom(double zoom)
     return true;
 }
 
+void DesktopSession::displayChanged()
+{
+    if (zoom_ > largestFittingZoom()) {
+        const auto fitting = std::find_if(ZoomSteps.rbegin(), ZoomSteps.rend(),
+                                          [this](double z) { return z <= largestFittingZoom(); });
+        // Not remembered: the player chose the larger zoom, for a larger display.
+        applyZoom(fitting == ZoomSteps.rend() ? ZoomSteps.front() : *fitting, false);
+    }
+    for (auto& [form, window] : windows_)
+        if (Form* shown = window->form())
+            shown->displayChanged();
+    settle();
+}
+
 void DesktopSession::stepZoom(int step)
 {
     const std::optional<double> next = zoomStep(zoom_, step);
-    // The layout's own size is always allowed back; a larger one must fit.
-    if (!next || (*next > 1.0 && *next > largestFittingZoom())) {
+    // The layout's own size is always allowed back, and a smaller one; a larger one must fit.
+    if (!next || (step > 0 && *next > 1.0 && *next > largestFittingZoom())) {
         QApplication::beep();
         return;
     }
@@ -131,14 +169,14 @@ void DesktopSession::resizedTo(double zoom)
     applyZoom(std::clamp(std::min(zoom, std::max(1.0, largestFittingZoom())), MinimumZoom, MaximumZoom));
 }
 
-void DesktopSession::applyZoom(double zoom)
+void DesktopSession::applyZoom(double zoom, bool chosen)
 {
     const bool changed = zoom != zoom_;
     zoom_ = zoom;
     // Every window, the one the player resized too: it takes its exact shape again.
     for (auto& [form, window] : windows_)
         window->setZoom(zoom_);
-    if (changed && zoomChanged_)
+    if (changed && chosen && zoomChanged_)
         zoomChanged_(zoom_);
 }
 

@@ -4,6 +4,9 @@
 #include <map>
 #include <optional>
 
+#include <QObject>
+#include <QTimer>
+
 #include "form_window.h"
 #include "screen_registry.h"
 
@@ -35,19 +38,26 @@ public:
     // The largest zoom at which the largest screen (the standard 12000 by 9000 twips) fits the
     // display's free area.
     double largestFittingZoom() const;
-    // Told of every new zoom, to remember it.
+    // Told of every new zoom the player chooses, to remember it.
     void setZoomChanged(std::function<void(double)> changed) { zoomChanged_ = std::move(changed); }
 
+    // The display has changed size: a zoom that no longer fits is lowered to the largest that
+    // does, for this run, and every screen takes its place on the display again.
+    void displayChanged();
+
 private:
+    void watchDisplays();
     void keepBackdropsBehind();
     void stepZoom(int step);
     void resizedTo(double zoom);
-    void applyZoom(double zoom);
+    void applyZoom(double zoom, bool chosen = true);
 
     ScreenRegistry& screens_;
     std::map<const Form*, FormWindow*> windows_;
     double zoom_ = 1.0;
     std::function<void(double)> zoomChanged_;
+    QObject displayWatch_;  // the connections to the screens' changes
+    QTimer displaySettle_;  // one change of the display often comes as several signals
 };
 
 // The zoom one step up (+1) or down (-1) from zoom, or 1 for step 0; nothing beyond the ends.

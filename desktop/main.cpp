@@ -1,6 +1,7 @@
 #include <QApplication>
 
 #include "all_screens.h"
+#include "command_line.h"
 #include "game_runtime.h"
 #include "program_start.h"
 #include "remembered_zoom.h"
@@ -17,6 +18,8 @@ int main(int argc, char* argv[])
     QGuiApplication::setDesktopFileName("org.example.Brinemark");
     if (const auto answered = answerCommandLine(argc, argv))
         return *answered;
+    // Read before Qt takes its options out of argv.
+    const bool zoomForThisRun = givesWindowSize(argc, argv);
 
     // A frame of the game changes a few small boxes. Sent over the X connection they cost one
     // write; a shared-memory image costs the X server's completion event and two thread wake-ups
@@ -34,7 +37,10 @@ int main(int argc, char* argv[])
     GameRuntime game(language);
     // Logging out or shutting down keeps the game in play, as the board's Exit would.
     SessionEndWatcher sessionEnd([&game] { game.screens().endSession(); });
-    const RememberedZoom zoom(game.session());
+    // So does a broken connection to the display, which Qt answers with exit().
+    const KeptAtExit keptAtExit([&game] { game.screens().keepBeforeEnd(); });
+    // A window size on the command line is for that run alone.
+    const RememberedZoom zoom(game.session(), !zoomForThisRun);
     startProgram(game.platform(), game.state());
     game.session().settle();
     return QApplication::exec();

@@ -6,6 +6,8 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 
+#include "command_line.h"
+
 namespace brinemark {
 
 namespace {
@@ -69,7 +71,7 @@ std::optional<int> answerCommandLine(int argc, char** argv)
     QCommandLineParser parser;
     describe(parser);
     // Options of the window system are the QApplication's to take, later.
-    parser.parse(QCoreApplication::arguments());
+    parser.parse(withoutToolkitOptions(QCoreApplication::arguments()));
     if (parser.isSet("help")) {
         std::fputs(qPrintable(parser.helpText()), stdout);
         return 0;
@@ -86,7 +88,8 @@ QString processCommandLine()
 {
     QCommandLineParser parser;
     describe(parser);
-    parser.process(QCoreApplication::arguments());
+    // Qt takes most of its options out of the arguments, though not those it only tolerates.
+    parser.process(withoutToolkitOptions(QCoreApplication::arguments()));
     return parser.value("lang");
 }
 

@@ -8,7 +8,7 @@
 
 namespace brinemark {
 
-// The game's texts in the player's language, from the translations built beside the program.
+// The game's texts in the player's language, from the translations built into the program.
 // Needs a QCoreApplication.
 class QtTranslator final : public Translator {
 public:
@@ -24,8 +24,6 @@ public:
 
     // The desktop's languages, from LANGUAGE, LC_ALL, LC_MESSAGES and LANG, as Qt reads them.
     static QStringList desktopLanguages();
-    // Where the translations are looked for.
-    static QStringList folders();
 
 private:
     QTranslator translations_;

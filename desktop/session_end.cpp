@@ -2,8 +2,11 @@
 
 #include <cerrno>
 #include <csignal>
+#include <cstdlib>
 #include <fcntl.h>
 #include <unistd.h>
+
+#include <utility>
 
 #include <QGuiApplication>
 #include <QSessionManager>
@@ -16,6 +19,8 @@ namespace {
 constexpr int EndingSignals[] = {SIGTERM, SIGHUP, SIGINT};
 
 int signalPipe[2] = {-1, -1};
+
+KeptAtExit* keptAtExit = nullptr;
 
 // Only write() here: everything else waits for the event loop.
 extern "C" void noteSignal(int)
@@ -77,6 +82,26 @@ void SessionEndWatcher::end()
         return;
     ended_ = true;
     ending_();
+}
+
+KeptAtExit::KeptAtExit(std::function<void()> keep) : keep_(std::move(keep))
+{
+    static const bool registered = std::atexit(&KeptAtExit::atExit) == 0;
+    if (registered)
+        keptAtExit = this;
+}
+
+KeptAtExit::~KeptAtExit()
+{
+    if (keptAtExit == this)
+        keptAtExit = nullptr;
+}
+
+// main() has not returned, so everything it made is still there.
+void KeptAtExit::atExit()
+{
+    if (KeptAtExit* kept = std::exchange(keptAtExit, nullptr))
+        kept->keep_();
 }
 
 }  // namespace brinemark

@@ -28,4 +28,18 @@ private:
     bool ended_ = false;
 };
 
+// While it lives, a program ended by exit() from elsewhere (Qt ends it so when the display
+// connection breaks) first keeps what the player would lose. One instance per program.
+class KeptAtExit {
+public:
+    explicit KeptAtExit(std::function<void()> keep);
+    ~KeptAtExit();
+    KeptAtExit(const KeptAtExit&) = delete;
+    KeptAtExit& operator=(const KeptAtExit&) = delete;
+
+private:
+    static void atExit();
+    std::function<void()> keep_;
+};
+
 }  // namespace brinemark

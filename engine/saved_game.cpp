@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstdlib>
 #include <system_error>
@@ -20,6 +21,11 @@ namespace {
 
 // A saved game is ten short lines; anything longer than this is not one.
 constexpr std::size_t MaxReadBytes = 4096;
+
+// How the writers below begin their temporary files' names.
+constexpr std::string_view TemporaryPrefix = ".lastgame.inf.";
+// Set as the program starts.
+const fs::file_time_type programStart = fs::file_time_type::clock::now();
 
 bool writeAll(int fd, const std::string& text)
 {
@@ -249,12 +255,42 @@ bool rewriteInPlace(const std::string& record, const fs::path& target)
     return ::close(fd) == 0 && done;
 }
 
+// A name writeUnnamedThenName ("<pid>-<attempt>") or writeTemporaryFile (six letters or digits)
+// gives, after the prefix.
+bool isTemporaryName(std::string_view name)
+{
+    if (!name.starts_with(TemporaryPrefix))
+        return false;
+    name.remove_prefix(TemporaryPrefix.size());
+    auto digits = [](std::string_view part) {
+        return !part.empty() && std::all_of(part.begin(), part.end(), [](char c) { return c >= '0' && c <= '9'; });
+    };
+    const std::size_t dash = name.find('-');
+    if (dash != std::string_view::npos)
+        return digits(name.substr(0, dash)) && digits(name.substr(dash + 1));
+    return name.size() == 6 &&
+           std::all_of(name.begin(), name.end(), [](char c) { return std::isalnum(static_cast<unsigned char>(c)); });
+}
+
 }  // namespace
+
+void removeStaleSaveTemporaries(const fs::path& folder)
+{
+    std::error_code error;
+    for (fs::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
+        std::error_code ignored;
+        const bool regular = entry->symlink_status(ignored).type() == fs::file_type::regular;
+        if (regular && isTemporaryName(entry->path().filename().string()) &&
+            entry->last_write_time(ignored) < programStart)
+            fs::remove(entry->path(), ignored);
+    }
+}
 
 bool writeSavedGame(const SavedGame& game, const fs::path& workingDirectory)
 {
     const fs::path target = fileToWrite(workingDirectory, SavedGameFile);
     const fs::path folder = target.parent_path();
+    removeStaleSaveTemporaries(folder);
     const std::string record = formatSavedGame(game);
     std::string temporary;
     bool refused = false;

@@ -43,6 +43,11 @@ std::string formatSavedGame(const SavedGame& game);
 // record is rejected by the reader). The file gets the mode the umask gives. False on failure.
 bool writeSavedGame(const SavedGame& game, const std::filesystem::path& workingDirectory);
 
+// Removes from the folder the temporary files a writer ended part-way left there: those named
+// as the writer names them and last changed before this program started (a later one may be
+// another running copy's). writeSavedGame calls it first.
+void removeStaleSaveTemporaries(const std::filesystem::path& folder);
+
 // How far a file's contents could be read.
 struct SavedGameParse {
     SavedGame game;

@@ -6,6 +6,11 @@
 
 namespace brinemark {
 
+void Screen::displayChanged()
+{
+    centreOnDisplay(*this, platform.display);
+}
+
 void Screen::sound(const std::string& name)
 {
     if (state.soundOn == 1)

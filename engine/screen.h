@@ -16,6 +16,9 @@ class Screen : public Form {
 public:
     Screen(Platform& platform, GlobalState& state) : Form(platform.clock), platform(platform), state(state) {}
 
+    // Centred on the new display at the size it has, as when it loaded.
+    void displayChanged() override;
+
 protected:
     // The sound rule: a sound is requested only while soundOn equals 1.
     void sound(const std::string& name);

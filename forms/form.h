@@ -45,6 +45,8 @@ public:
     virtual void closeRequested() {}
     // The desktop session is ending and the program with it: keep what the player would lose.
     virtual void sessionEnding() {}
+    // The display has changed size: the window takes its place on it again.
+    virtual void displayChanged() {}
     // Brings accessible descriptions up to date; the desktop calls it before showing changes.
     virtual void describe() {}
 

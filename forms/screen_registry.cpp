@@ -76,10 +76,17 @@ void ScreenRegistry::endSession()
 {
     if (quitting_)
         return;
+    keepBeforeEnd();
+    quit();
+}
+
+void ScreenRegistry::keepBeforeEnd()
+{
+    if (quitting_)
+        return;
     for (const std::string& name : loadedNames())
         if (Form* form = find(name))
             form->sessionEnding();
-    quit();
 }
 
 void ScreenRegistry::collect()

@@ -39,9 +39,12 @@ public:
     void unloadAll();
     // Ends the program: every screen closes.
     void quit();
-    // Ends the program as the desktop session ends: every screen keeps what the player would
-    // lose, then quit(). Once the program is quitting, nothing more happens.
+    // Ends the program as the desktop session ends: keepBeforeEnd(), then quit(). Once the
+    // program is quitting, nothing more happens.
     void endSession();
+    // Every screen keeps what the player would lose, for a program about to end by other means
+    // than its own Exit; nothing once the program is quitting.
+    void keepBeforeEnd();
     bool quitting() const { return quitting_; }
 
     // Destroys screens unloaded by an event once that event has run to its end.

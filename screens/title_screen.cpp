@@ -98,11 +98,16 @@ Backdrop::Backdrop(Platform& platform, GlobalState& state) : Screen(platform, st
     Caption = "Brinemark";
     Borderless = true;
     TakesInput = false;
+    BackColor = palette::BackdropBlue;
+    displayChanged();
+}
+
+void Backdrop::displayChanged()
+{
     Left = 0;
     Top = 0;
     Width = platform.display.widthTwips();
     Height = platform.display.heightTwips();
-    BackColor = palette::BackdropBlue;
 }
 
 }  // namespace brinemark

@@ -28,6 +28,8 @@ private:
 class Backdrop final : public Screen {
 public:
     Backdrop(Platform& platform, GlobalState& state);
+    // Covers the new display.
+    void displayChanged() override;
 };
 
 }  // namespace brinemark

@@ -10,6 +10,7 @@
 #include <unistd.h>
 #include <sys/resource.h>
 
+#include <chrono>
 #include <fstream>
 #include <cstddef>
 #include <functional>
@@ -263,6 +264,41 @@ TEST_F(SavedGameTest, AFailedWriteLeavesThePreviousSavedGameIntactAndNothingBehi
     EXPECT_FALSE(writeSavedGame(game, tp.directory.path() / "no-such-folder"));
     ASSERT_TRUE(writeSavedGame(game, tp.directory.path()));
     EXPECT_EQ(readBytes(savedFile()), formatSavedGame(game));
+}
+
+TEST_F(SavedGameTest, ASaveRemovesTheTemporariesOfWritersEndedPartWayBeforeTheProgramStarted)
+{
+    const fs::path folder = tp.directory.path();
+    const auto earlier = fs::file_time_type::clock::now() - std::chrono::hours(1);
+    const auto later = fs::file_time_type::clock::now() + std::chrono::minutes(1);
+    const struct {
+        const char* name;
+        bool stale;
+        bool removed;
+    } cases[] = {
+        {".lastgame.inf.4242-0", true, true},   // killed between naming its file and the rename
+        {".lastgame.inf.17-7", true, true},
+        {".lastgame.inf.Ab3xZ9", true, true},  // the named temporary file's kind
+        {".lastgame.inf.4242-0", false, false},  // another copy of the program, saving now
+        {".lastgame.inf.4242-x", true, false},
+        {".lastgame.inf.notes", true, false},
+        {".lastgame.inf.", true, false},
+        {"lastgame.inf.4242-0", true, false},
+        {".lastgame.inf.4242-0.bak", true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + (c.stale ? ", from before" : ", from now"));
+        writeBytes(folder / c.name, "2\r\n");
+        fs::last_write_time(folder / c.name, c.stale ? earlier : later);
+        ASSERT_TRUE(writeSavedGame(SavedGame{2, 0, 1, 0, {0, 0, 0, 0}, 1, 1}, folder));
+        EXPECT_EQ(fs::exists(folder / c.name), !c.removed);
+        fs::remove(folder / c.name);
+    }
+    // Only files: a folder of that name is left alone.
+    fs::create_directory(folder / ".lastgame.inf.4242-1");
+    fs::last_write_time(folder / ".lastgame.inf.4242-1", earlier);
+    ASSERT_TRUE(writeSavedGame(SavedGame{2, 0, 1, 0, {0, 0, 0, 0}, 1, 1}, folder));
+    EXPECT_TRUE(fs::is_directory(folder / ".lastgame.inf.4242-1"));
 }
 
 // Runs what in a child process that has no privilege over files, as a player's program has none:

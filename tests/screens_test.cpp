@@ -117,6 +117,28 @@ TEST_F(ScreensTest, OkShowsTheBackdropAndThenTheOptionsScreenAboveIt)
     EXPECT_EQ(tp.state.computerOpponent, 0);
 }
 
+TEST_F(ScreensTest, OnADisplayOfANewSizeEachScreenIsCentredAtItsSizeAndTheBackdropCoversIt)
+{
+    toOptions();
+    tp.display.width = 9600;  // 640 by 480 pixels
+    tp.display.height = 7200;
+    for (const std::string& name : loaded())
+        tp.screens.find(name)->displayChanged();
+    const Form& backdrop = *tp.screens.find(screen::Backdrop);
+    EXPECT_EQ(std::vector<float>({backdrop.Left, backdrop.Top, backdrop.Width, backdrop.Height}),
+              std::vector<float>({0, 0, 9600, 7200}));
+    const OptionsScreen& o = options();
+    EXPECT_EQ(o.Left, 4800 - o.Width / 2);
+    EXPECT_EQ(o.Top, 3600 - o.Height / 2);
+
+    click(options(), *options().playerButtons[1]);
+    Board& b = board(screen::HumanBoard);
+    tp.display.width = 24000;
+    tp.display.height = 18000;
+    b.displayChanged();
+    EXPECT_EQ(std::vector<float>({b.Left, b.Top, b.Width, b.Height}), std::vector<float>({6000, 4500, 12000, 9000}));
+}
+
 TEST_F(ScreensTest, PlayerCountButtonsOpenTheRightBoardWithTheStateWritten)
 {
     const struct {

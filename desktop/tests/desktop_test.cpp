@@ -433,9 +433,11 @@ TEST(Session, TheZoomIsRememberedInTheUsersConfigFolderAndOnlyAFittingOneIsResto
     const struct {
         const char* saved;  // nullptr: no settings yet
         double restored;
-    } cases[] = {{nullptr, 1.0}, {"0.75", 0.75}, {"1.25", 1.0}, {"banana", 1.0}, {"-2", 1.0}, {"nan", 1.0}};
+        bool keepChanges = true;  // false: a run whose zoom is its own
+    } cases[] = {{nullptr, 1.0},     {"0.75", 0.75}, {"1.25", 1.0}, {"banana", 1.0},
+                 {"-2", 1.0},        {"nan", 1.0},   {"0.75", 0.75, false}};
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.saved ? c.saved : "no settings");
+        SCOPED_TRACE(std::string(c.saved ? c.saved : "no settings") + (c.keepChanges ? "" : ", not kept"));
         std::filesystem::remove_all(config.path() / "brinemark");
         if (c.saved) {
             std::filesystem::create_directories(file.parent_path());
@@ -444,13 +446,13 @@ TEST(Session, TheZoomIsRememberedInTheUsersConfigFolderAndOnlyAFittingOneIsResto
         ScreenRegistry screens;
         DesktopSession session(screens);
         {
-            const RememberedZoom remembered(session);
+            const RememberedZoom remembered(session, c.keepChanges);
             EXPECT_EQ(session.zoom(), c.restored);
             ASSERT_TRUE(session.setZoom(0.5));
         }
         std::ifstream written(file);
         const std::string text((std::istreambuf_iterator<char>(written)), std::istreambuf_iterator<char>());
-        EXPECT_NE(text.find("zoom=0.5"), std::string::npos) << text;
+        EXPECT_NE(text.find(c.keepChanges ? "zoom=0.5" : "zoom=0.75"), std::string::npos) << text;
     }
     qputenv("XDG_CONFIG_HOME", before);
 }

@@ -85,6 +85,7 @@ class Session:
             if ready == str(number) and server.poll() is None:
                 display = ":%d" % number
                 self.env["DISPLAY"] = display
+                self.display_server = server
                 return display
             stop(server)
         raise Failure("Xvfb did not start")

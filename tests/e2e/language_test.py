@@ -5,11 +5,16 @@ resumes in French, with the seat, the round and the score it was saved with.
 
   environment - the title screen's language under each way a desktop states its languages,
                 and --lang choosing over them.
+  files-beside - the program installed beside translation files, one swapped for another
+                language's and the others damaged: each language still reads as its own, as
+                the texts are those built into the program.
 
-usage: language_test.py [environment] BRINEMARK_PROGRAM BUILD_TREE"""
+usage: language_test.py [environment|files-beside] BRINEMARK_PROGRAM BUILD_TREE"""
 
 import os
+import random
 import re
+import shutil
 import subprocess
 import sys
 import time
@@ -168,7 +173,55 @@ def environment_test(program, build_tree):
                      interval=0.2)
 
 
+def damaged(contents, seed):
+    """A copy with a few bytes past the header changed at random."""
+    rng = random.Random(seed)
+    damaged = bytearray(contents)
+    for _ in range(8):
+        damaged[rng.randrange(16, len(damaged))] = rng.randrange(256)
+    return bytes(damaged)
+
+
+def files_beside_test(program, build_tree):
+    with Session() as session:
+        session.start_xvfb("%dx%dx24" % (SCREEN_W, SCREEN_H))
+        session.start_session_bus()
+        folder = scratch_working_directory(session, build_tree)
+        # Laid out as an installation, where a program reading translation files would look.
+        installed = os.path.join(session.folder("prefix/games"), "brinemark")
+        shutil.copy(program, installed)
+        files = session.folder("prefix/share/brinemark/translations")
+        built = {code: open(os.path.join(build_tree, "translations", "brinemark_%s.qm" % code), "rb").read()
+                 for code in ("de", "fr", "es")}
+        beside = {"de": built["fr"], "fr": damaged(built["fr"], 1), "es": damaged(built["es"], 2)}
+        for code, contents in beside.items():
+            with open(os.path.join(files, "brinemark_%s.qm" % code), "wb") as f:
+                f.write(contents)
+        log = open(os.path.join(session.root, "program.log"), "w")
+        env = dict(session.env, QT_QPA_PLATFORM="xcb", LANG="en_GB.UTF-8", **ACCESSIBLE)
+        try:
+            for code, expected in (("de", "Beenden"), ("fr", "Quitter"), ("es", "Salir")):
+                child = session.start_program([installed, "--lang", code], log, cwd=folder, env=env)
+                exits = wait_for("the title screen in " + code, lambda: session.accessible_names() & EXITS,
+                                 timeout=15, interval=0.3)
+                check(exits == {expected}, "--lang %s: the title screen reads %s" % (code, exits))
+                child.terminate()
+                child.wait(10)
+                check(child.returncode == 0, "--lang %s: the program ended with %d" % (code, child.returncode))
+                wait_for("the program to leave the accessibility bus", lambda: not session.accessible_names(),
+                         timeout=10, interval=0.2)
+        except Exception:
+            log.flush()
+            print(open(log.name).read(), file=sys.stderr)
+            raise
+
+
 def test():
+    if sys.argv[1] == "files-beside":
+        if not can_read_accessible_names():
+            print("no accessibility bindings (python3-pyatspi)", file=sys.stderr)
+            return SKIP
+        return files_beside_test(os.path.abspath(sys.argv[2]), os.path.abspath(sys.argv[3]))
     if sys.argv[1] == "environment":
         if not can_read_accessible_names():
             print("no accessibility bindings (python3-pyatspi)", file=sys.stderr)

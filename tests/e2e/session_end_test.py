@@ -7,11 +7,14 @@
             status 0 and leaves the saved game as it was.
   session-manager - a game in play on a board when an X session manager asks the program to
             save itself for the end of the session: the game is saved, the program ends with 0.
+  display-lost - the X server ends (SIGTERM or SIGKILL) while a game is in play, mid-roll, with
+            the dice settled, or on the computer's turn: the game in play is saved as a signal
+            saves it, and the program ends (with status 1, as Qt ends it).
 
 The saved game the program starts from is written with bare line feeds, which the program reads
 but never writes: a record in the program's own form shows that it was written again.
 
-usage: session_end_test.py boards|no-game|session-manager BRINEMARK_PROGRAM BUILD_TREE SESSION_MANAGER_PROBE"""
+usage: session_end_test.py boards|no-game|session-manager|display-lost BRINEMARK_PROGRAM BUILD_TREE SESSION_MANAGER_PROBE"""
 
 import os
 import signal
@@ -69,6 +72,45 @@ def signal_on_board(program, build_tree, what, position, signals):
         check(sorted(os.listdir(game.folder)) == ["Images", "lastgame.inf", "wav"],
               "%s: files left behind: %s" % (what, os.listdir(game.folder)))
         print("%s: the game in play was saved, status 0" % what)
+
+
+# (what, the saved position, how long after Throw Dice the server ends, its signal)
+DISPLAY_LOSSES = [
+    ("two seats mid-roll, the server killed", (2, 1, 3, 0, 17, 9, 0, 0, 1, 1), 0.3, signal.SIGKILL),
+    ("three seats with the dice settled, the server ended", (3, 2, 2, 0, 4, 11, 7, 0, 1, 0), 2.5, signal.SIGTERM),
+    ("the computer's board during its turn, the server killed", (2, 1, 2, 1, 20, 3, 0, 0, 1, 1), None, signal.SIGKILL),
+]
+
+
+def display_lost_on_board(program, build_tree, what, position, after_throw, number):
+    with Session() as session:
+        game = Game(session, program, build_tree)
+        saved = os.path.join(game.folder, "lastgame.inf")
+        with open(saved, "wb") as file:
+            file.write(record(position, b"\n"))
+        try:
+            game.click(TITLE_RESTART, game.title())
+            origin = game.board()
+            if after_throw is None:
+                time.sleep(1.5)  # the computer's throw has started
+            else:
+                game.click(THROW_BUTTON, origin)
+                time.sleep(after_throw)
+            session.display_server.send_signal(number)
+            try:
+                game.process.wait(10)
+            except subprocess.TimeoutExpired:
+                check(False, "%s: the program did not end" % what)
+            # Qt's own status after its message; a sanitizer's report would change it.
+            check(game.process.returncode == 1, "%s: the program ended with status %d" % (what, game.process.returncode))
+        except Exception:
+            print(game.fail_log(), file=sys.stderr)
+            raise
+        contents = open(saved, "rb").read()
+        check(contents == record(position, b"\r\n"), "%s: saved %r" % (what, contents))
+        check(sorted(os.listdir(game.folder)) == ["Images", "lastgame.inf", "wav"],
+              "%s: files left behind: %s" % (what, os.listdir(game.folder)))
+        print("%s: the game in play was saved, status 1" % what)
 
 
 def signal_without_game(program, build_tree, where, number):
@@ -132,6 +174,9 @@ def test():
             signal_on_board(program, build_tree, what, position, signals)
     elif scenario == "session-manager":
         saved_for_the_session_manager(program, build_tree, os.path.abspath(sys.argv[4]))
+    elif scenario == "display-lost":
+        for case in DISPLAY_LOSSES:
+            display_lost_on_board(program, build_tree, *case)
     elif scenario == "no-game":
         signal_without_game(program, build_tree, "title", signal.SIGTERM)
         signal_without_game(program, build_tree, "options", signal.SIGHUP)

@@ -4,12 +4,18 @@ server, a pipe or a folder where a file should be. In each case it shows no wind
 beyond the game's, does not end, and still answers a click. A second kind of case kills a loop of
 saves at random moments: the saved game is always one complete record.
 
+The player's settings file may be a pipe, a file far larger than settings, or a link to the
+player's own file elsewhere: the title comes up, a pipe or an oversized file is neither read nor
+replaced, and a link is followed to the file it names.
+
 usage: faults_test.py read-only-folder|no-images|no-sounds|broken-picture|no-audio-server PROGRAM BUILD_TREE
        faults_test.py pipe-saved-game|folder-saved-game|pipe-picture|pipe-sound|shared-folder PROGRAM BUILD_TREE
+       faults_test.py pipe-settings|large-settings|linked-settings PROGRAM BUILD_TREE
        faults_test.py killed-while-saving SAVE_LOOP"""
 
 import os
 import random
+import stat
 import shutil
 import signal
 import subprocess
@@ -293,6 +299,53 @@ def shared_folder(program, build_tree):
         print("a folder that takes no new file: Exit wrote the game into the saved game in place")
 
 
+# The title screen at the zoom a test's settings file names, and one step smaller.
+TITLE_AT_1_25 = (454, 548)
+
+
+def settings_in_place(scenario, program, build_tree):
+    with Session() as session:
+        session.start_xvfb("%dx%dx24" % (SCREEN_W, SCREEN_H))
+        config = session.folder("config")
+        settings = os.path.join(session.folder("config/brinemark"), "brinemark.conf")
+        named_zoom = b"[window]\nzoom=1.25\n"
+        if scenario == "pipe-settings":
+            os.mkfifo(settings)
+        elif scenario == "large-settings":
+            with open(settings, "wb") as f:  # some 10 MB
+                f.write(named_zoom + b"".join(b"key%d=%d\n" % (k, k) for k in range(800000)))
+        else:
+            kept = os.path.join(session.folder("dotfiles"), "brinemark.conf")
+            with open(kept, "wb") as f:
+                f.write(named_zoom)
+            os.symlink(kept, settings)
+        before = open(settings, "rb").read() if scenario == "large-settings" else None
+        env = dict(session.env, QT_QPA_PLATFORM="xcb", XDG_CONFIG_HOME=config)
+        game, log = start_game(session, program, working_directory(session, build_tree), env)
+        try:
+            # A file that is not read leaves the layout's own size.
+            size = TITLE_AT_1_25 if scenario == "linked-settings" else SMALL_SCREEN
+            _, origin = wait_for("the title screen", lambda: screen_window(session, " ", (size,)), timeout=20)
+            time.sleep(0.5)
+            session.run(["xdotool", "mousemove", str(origin[0] + 10), str(origin[1] + 10),
+                         "key", "ctrl+minus"])
+            wait_for("the title screen a zoom step smaller",
+                     lambda: screen_window(session, " ", (size,)) is None and game.poll() is None)
+            time.sleep(0.5)
+        except Failure:
+            log.flush()
+            print(open(log.name).read(), file=sys.stderr)
+            raise
+        if scenario == "pipe-settings":
+            check(stat.S_ISFIFO(os.lstat(settings).st_mode), "the pipe was replaced")
+        elif scenario == "large-settings":
+            check(open(settings, "rb").read() == before, "the large settings file was written")
+        else:
+            check(os.path.islink(settings), "the link was replaced")
+            check("zoom=1\n" in open(kept).read(), "the linked file holds %r" % open(kept).read())
+        print("%s: the title came up, the zoom changed, the file in place kept" % scenario)
+
+
 def game_number(k):
     """The record save_loop writes as game k, as the file's bytes."""
     seats = 2 + k % 3
@@ -326,6 +379,8 @@ def killed_while_saving(save_loop):
             last = k
         leftovers = [name for name in os.listdir(folder) if name != "lastgame.inf"]
         check(last > 0, "no game was saved in %d runs" % kills)
+        # Each run's saves remove what the runs before it left: at most the last kill's is there.
+        check(len(leftovers) <= 1, "temporary files left by the kills: %s" % leftovers)
         print("killed %d times while saving: every file a complete record, last game %d, "
               "%d temporary files left by the kills" % (kills, last, len(leftovers)))
 
@@ -347,6 +402,8 @@ def test():
         return play_through(scenario, program, build_tree, broken=("logo3.jpg", "opening.jpg", "logo2.jpg"))
     if scenario in ("pipe-saved-game", "folder-saved-game", "pipe-picture", "pipe-sound"):
         return something_in_place(scenario, program, build_tree)
+    if scenario in ("pipe-settings", "large-settings", "linked-settings"):
+        return settings_in_place(scenario, program, build_tree)
     if scenario == "no-audio-server":
         return play_through(scenario, program, build_tree,
                             extra_env={"PULSE_SERVER": "unix:/nonexistent/pulse/native"})

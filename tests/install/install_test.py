@@ -73,8 +73,6 @@ def check_installed_tree(prefix, build_tree, program_folder):
         check(built and installed == built, "%s installed %s, built %s" % (folder, installed, built))
     for document in ASSETS[2:]:
         check(os.path.getsize(os.path.join(data, document)) > 0, "no rules document " + document)
-    for code in LANGUAGES:
-        check(os.path.isfile(os.path.join(data, "translations", "brinemark_%s.qm" % code)), "no translation " + code)
     for size in ICON_SIZES:
         icon = os.path.join(prefix, "share", "icons", "hicolor", "%dx%d" % (size, size), "apps", APP_ID + ".png")
         check(os.path.isfile(icon), "no icon " + icon)
@@ -175,8 +173,7 @@ def test():
         check(os.listdir(elsewhere) == [], "the game wrote into its starting folder: %s" % os.listdir(elsewhere))
 
         # An installation moved elsewhere: the links follow it, the saved game stays the player's,
-        # and the program finds its translations beside itself (read by a screen reader when the
-        # machine has one).
+        # and the program speaks German (read by a screen reader when the machine has one).
         moved = os.path.join(session.root, "moved install")
         os.rename(prefix, moved)
         readable = can_read_accessible_names()

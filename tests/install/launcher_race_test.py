@@ -4,7 +4,11 @@ player's game folder, whose links then point into the installation, and nothing 
 installation prefix may change. The installed program is replaced by a stand-in that notes
 where it was started, so that no display is needed.
 
-usage: launcher_race_test.py CMAKE BUILD_TREE PROGRAM_FOLDER (the programs' folder in the prefix)"""
+  read-only - a game folder that takes no new file: the launcher says it cannot make the links
+              and ends with status 1, without starting the game.
+
+usage: launcher_race_test.py CMAKE BUILD_TREE PROGRAM_FOLDER [read-only]
+       (PROGRAM_FOLDER: the programs' folder in the prefix)"""
 
 import os
 import shutil
@@ -12,7 +16,7 @@ import subprocess
 import sys
 import threading
 
-from e2e_support import Session, check, main
+from e2e_support import SKIP, Session, check, main
 
 LAUNCHERS = 20
 ROUNDS = 5
@@ -54,18 +58,52 @@ def race(session, launcher, home):
     return results
 
 
+def install_with_stand_in(session, cmake, build_tree, program_folder):
+    """The build installed into a scratch prefix, its program a stand-in; the prefix and the launcher."""
+    prefix = os.path.join(session.root, "install root")
+    result = session.run([cmake, "--install", build_tree, "--prefix", prefix], timeout=120)
+    check(result.returncode == 0, "cmake --install: %s%s" % (result.stdout, result.stderr))
+    program = os.path.join(prefix, program_folder, "brinemark")
+    os.remove(program)
+    with open(program, "w") as stand_in:
+        stand_in.write(STAND_IN)
+    os.chmod(program, 0o755)
+    return prefix, os.path.join(prefix, program_folder, "brinemark-launcher")
+
+
+def read_only_game_folder(session, launcher):
+    home = session.folder("home")
+    game_folder = session.folder("home/.local/share/brinemark")
+    os.chmod(game_folder, 0o555)
+    wrapper = ()
+    if os.geteuid() == 0:
+        # Root writes anywhere: the launcher runs in a user namespace of its own, without privilege
+        # over the folder, which it reaches through folders open to all.
+        for folder in (session.root, home, os.path.dirname(game_folder), os.path.dirname(os.path.dirname(game_folder))):
+            os.chmod(folder, 0o755)
+        os.chmod(home, 0o777)  # where the stand-in would note a start
+        probe = subprocess.run(["unshare", "-U", "sh", "-c", '! touch "$0/.probe" 2>/dev/null', game_folder],
+                               capture_output=True)
+        if probe.returncode != 0:
+            print("skipped: no user namespace can be made here")
+            return SKIP
+        wrapper = ("unshare", "-U")
+    env = dict(session.env, HOME=home)
+    env.pop("XDG_DATA_HOME", None)
+    result = subprocess.run([*wrapper, launcher], cwd=session.root, env=env, capture_output=True, text=True, timeout=60)
+    check(result.returncode == 1, "the launcher ended with %d: %s" % (result.returncode, result.stderr))
+    check("brinemark-launcher: cannot link " in result.stderr, "the launcher said %r" % result.stderr)
+    check(not [name for name in os.listdir(home) if name.startswith("started.")], "the game was started")
+    check(os.listdir(game_folder) == [], "the game folder holds %s" % os.listdir(game_folder))
+    print("a read-only game folder: %s" % result.stderr.strip().splitlines()[-1])
+
+
 def test():
     cmake, build_tree, program_folder = sys.argv[1], os.path.abspath(sys.argv[2]), sys.argv[3]
     with Session() as session:
-        prefix = os.path.join(session.root, "install root")
-        result = session.run([cmake, "--install", build_tree, "--prefix", prefix], timeout=120)
-        check(result.returncode == 0, "cmake --install: %s%s" % (result.stdout, result.stderr))
-        program = os.path.join(prefix, program_folder, "brinemark")
-        os.remove(program)
-        with open(program, "w") as stand_in:
-            stand_in.write(STAND_IN)
-        os.chmod(program, 0o755)
-        launcher = os.path.join(prefix, program_folder, "brinemark-launcher")
+        prefix, launcher = install_with_stand_in(session, cmake, build_tree, program_folder)
+        if sys.argv[4:] == ["read-only"]:
+            return read_only_game_folder(session, launcher)
         data = os.path.realpath(os.path.join(prefix, "share", "brinemark"))
         installed = listing(prefix)
 

@@ -1,0 +1,72 @@
+"""The real program under Xvfb started with Qt's own standard options: with each the game starts
+(its title screen comes up, and neither the program's help nor its version is printed), and none
+changes the zoom kept in the player's settings. A window size given with -geometry sets the
+title screen's size for that run alone.
+
+usage: command_line_test.py BRINEMARK_PROGRAM BUILD_TREE"""
+
+import os
+import signal
+import sys
+import time
+
+from e2e_support import (SCREEN_H, SCREEN_W, Failure, Session, check, main, mapped_windows, scratch_working_directory,
+                         wait_for)
+
+KEPT = b"[window]\nzoom=1.25\n"
+TITLE_AT_KEPT_ZOOM, TITLE_AT_SMALLEST = (454, 548), (182, 219)
+
+CASES = [
+    (["-reverse"], TITLE_AT_KEPT_ZOOM),
+    (["-geometry", "10x10"], TITLE_AT_SMALLEST),
+    (["-sync"], TITLE_AT_KEPT_ZOOM),
+    (["-visual", "TrueColor"], TITLE_AT_KEPT_ZOOM),
+    (["-stylesheet", "STYLESHEET"], TITLE_AT_KEPT_ZOOM),
+    (["-platformtheme", "gtk3", "-platformpluginpath", "/nonexistent"], TITLE_AT_KEPT_ZOOM),
+    (["--style=Fusion", "-session", "brinemark-1"], TITLE_AT_KEPT_ZOOM),
+]
+
+
+def title_of_size(session, size):
+    found = [shape for _, name, shape in mapped_windows(session) if name == " " and shape[2:] == size]
+    return found[0] if found else None
+
+
+def test():
+    program, build_tree = os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2])
+    with Session() as session:
+        session.start_xvfb("%dx%dx24" % (SCREEN_W, SCREEN_H))
+        config = session.folder("config")
+        settings = os.path.join(session.folder("config/brinemark"), "brinemark.conf")
+        with open(settings, "wb") as f:
+            f.write(KEPT)
+        stylesheet = os.path.join(session.root, "plain.qss")
+        with open(stylesheet, "w") as f:
+            f.write("QLabel { }\n")
+        folder = scratch_working_directory(session, build_tree)
+        env = dict(session.env, QT_QPA_PLATFORM="xcb", XDG_CONFIG_HOME=config)
+        for options, size in CASES:
+            arguments = [stylesheet if option == "STYLESHEET" else option for option in options]
+            what = " ".join(options)
+            log_path = os.path.join(session.root, "program.log")
+            with open(log_path, "w") as log:
+                game = session.start_program([program] + arguments, log, cwd=folder, env=env)
+            try:
+                wait_for("the title screen with %s" % what,
+                         lambda: title_of_size(session, size) or game.poll() is not None)
+                check(game.poll() is None, "%s: the program ended with status %s" % (what, game.poll()))
+                time.sleep(0.3)
+                game.send_signal(signal.SIGTERM)
+                game.wait(10)
+                check(game.returncode == 0, "%s: the program ended with status %d" % (what, game.returncode))
+            except Failure:
+                print(open(log_path).read(), file=sys.stderr)
+                raise
+            output = open(log_path).read()
+            check("Usage:" not in output and "Brinemark 0.1" not in output, "%s printed %r" % (what, output))
+            check(open(settings, "rb").read() == KEPT, "%s: the settings now hold %r" % (what, open(settings).read()))
+            print("%s: the game started; the kept zoom stays" % what)
+
+
+if __name__ == "__main__":
+    main(test)

@@ -95,7 +95,7 @@ void ComputerBoard::decide()
         return;
     }
     decisionTimer.stop();
-    if (throwCount < 3)
+    if (throwCount < ThrowsPerTurn)
         throwDelayTimer.start();
 }
 
@@ -128,7 +128,7 @@ void ComputerBoard::flightStep()
             decisionTimer.start();
         sound("wav\\key.wav");
         if (flightTarget == Cargo) {
-            placedCount = 5;
+            placedCount = DiceCount;
             checkTurnOver();
         }
     }

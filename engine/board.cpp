@@ -16,7 +16,7 @@ namespace {
 
 using palette::BoardBlue;
 using palette::Yellow;
-constexpr std::array<const char*, 5> SymbolPictures{"Images\\wheel2.jpg", "Images\\sextant.jpg",
+constexpr std::array<const char*, SymbolCount> SymbolPictures{"Images\\wheel2.jpg", "Images\\sextant.jpg",
                                                     "Images\\compass.jpg", "Images\\anchor.jpg",
                                                     "Images\\cargo2.jpg"};
 constexpr const char* ThrowSound = "wav\\cupdice.wav";
@@ -71,7 +71,7 @@ Board::Board(Platform& platform, GlobalState& state, std::string screenName, con
         .Visible = false;
     textLabel(turnResult, "", arial(30), White, Align::Center).Visible = false;
 
-    for (int k = 0; k < 5; ++k) {
+    for (int k = 0; k < SymbolCount; ++k) {
         Control& symbol = addImage(indexedName("Image1", k), layout.symbol(k));
         symbol.Stretch = true;
         symbol.Description = translate("Board", SymbolNames[k]);
@@ -110,13 +110,13 @@ Board::Board(Platform& platform, GlobalState& state, std::string screenName, con
     throwButton->onClick = [this] { whenNotWaiting(&Board::throwClick); };
     newGameButton->onClick = [this] { whenNotWaiting(&Board::newGame); };
 
-    for (int i = 0; i < 5; ++i) {
+    for (int i = 0; i < DiceCount; ++i) {
         Control& home = addLabel(indexedName("Label7", i), layout.home(i));
         home.Border = true;
         home.Description = fillPattern(translate("Board", "Home of die %1"), i + 1);
         homeSquares[i] = &home;
     }
-    for (int i = 0; i < 5; ++i) {
+    for (int i = 0; i < DiceCount; ++i) {
         Control& die = addLabel(indexedName("Label4", i), layout.home(i));
         die.font = arial(39.75f);
         die.Alignment = Align::Center;
@@ -138,26 +138,26 @@ void Board::load()
     fitScreen(*this, platform);
     BackColor = BoardBlue;
     loadPicture(logo, "Images\\logo3.jpg");
-    for (int k = 0; k < 5; ++k)
+    for (int k = 0; k < SymbolCount; ++k)
         loadPicture(*symbols[k], SymbolPictures[k]);
 
     arrangeScoreBoxes();
     // The first throw's frame does not wait for the file.
     prepareSound(ThrowSound);
 
-    diceInPlay = 5;
+    diceInPlay = DiceCount;
     gameOver = false;
     if (state.resuming == 0) {
         state.round = 1;
         state.currentPlayer = 0;
         state.savedTotals = {};
     }
-    for (int seat = 0; seat < 4; ++seat)
+    for (int seat = 0; seat < SeatCount; ++seat)
         setScoreBox(seat, state.savedTotals[seat]);
     throwCount = 0;
     flashCount = 0;
     if (state.resuming == 1) {
-        const int seat = state.currentPlayer % 4;
+        const int seat = state.currentPlayer % SeatCount;
         if (seat >= 0) {
             turnBanner.Caption = translate("Board", Seats[seat].banner);
             turnBanner.ForeColor = Seats[seat].colour;
@@ -240,7 +240,7 @@ void Board::throwClick()
     if (winnerFlashTimer.enabled() || revealTimer.enabled() || rollTimer.enabled())
         return;
     // Once the game has ended (a win or a draw) only New Game starts play again.
-    if (state.round > 4 || humanLockedOut())
+    if (state.round > RoundCount || humanLockedOut())
         return;
     throwDice();
 }
@@ -251,11 +251,11 @@ void Board::throwDice()
     placedCount = 0;
     RandomSource& random = platform.random;
     random.reseed();
-    for (int i = 0; i < diceInPlay && i < 5; ++i) {
+    for (int i = 0; i < diceInPlay && i < DiceCount; ++i) {
         const int repeats = roundedDraw(random, 100);
         for (int n = 0; n < repeats; ++n)
             if (atHome(i))
-                thrownFaces[i] = static_cast<std::int16_t>(roundedDraw(random, 6) + 1);
+                thrownFaces[i] = static_cast<std::int16_t>(roundedDraw(random, HighestFace) + 1);
         if (thrownFaces[i] == 0)
             thrownFaces[i] = 1;
         nextToReveal = 0;
@@ -265,7 +265,7 @@ void Board::throwDice()
     ++throwCount;
     throwBanner.Caption = fillPattern(translate("Board", "THROW %1"), throwCount);
     throwBanner.Visible = true;
-    if (throwCount == 3)
+    if (throwCount == ThrowsPerTurn)
         throwButton->Enabled = false;
     sound(ThrowSound);
 }
@@ -273,9 +273,9 @@ void Board::throwDice()
 void Board::rollingStep()
 {
     rollTimer.setInterval(5);
-    for (int j = nextToReveal; j < 5; ++j)
+    for (int j = nextToReveal; j < DiceCount; ++j)
         if (atHome(j))
-            showFace(j, roundedDraw(platform.random, 6) + 1);
+            showFace(j, roundedDraw(platform.random, HighestFace) + 1);
     if (nextToReveal == diceInPlay)
         rollTimer.stop();
 }
@@ -284,12 +284,12 @@ void Board::revealStep()
 {
     revealTimer.setInterval(250);
     const int k = nextToReveal;
-    if (k >= 0 && k < 5 && atHome(k))
+    if (k >= 0 && k < DiceCount && atHome(k))
         showFace(k, thrownFaces[k]);
     nextToReveal = static_cast<std::int16_t>(k + 1);
     if (nextToReveal >= diceInPlay) {
         revealTimer.stop();
-        if (throwCount == 3)
+        if (throwCount == ThrowsPerTurn)
             checkTurnOver();
         revealEnded();
     }
@@ -298,15 +298,15 @@ void Board::revealStep()
 void Board::nextTurnStep()
 {
     nextTurnTimer.setInterval(4000);
-    diceInPlay = 5;
+    diceInPlay = DiceCount;
     turnOver = false;
     turnResult.Visible = false;
-    for (int i = 0; i < 5; ++i) {
+    for (int i = 0; i < DiceCount; ++i) {
         showFace(i, 0);
         moveOnto(i, *homeSquares[i]);
         thrownFaces[i] = 0;
     }
-    const int seat = state.currentPlayer % 4;
+    const int seat = state.currentPlayer % SeatCount;
     if (seat >= 0) {
         turnBanner.Caption = translate("Board", Seats[seat].banner);
         turnBanner.ForeColor = Seats[seat].colour;
@@ -314,7 +314,7 @@ void Board::nextTurnStep()
     }
     if (seat == 0) {
         ++state.round;
-        if (state.round == 5) {
+        if (state.round > RoundCount) {
             nextTurnTimer.stop();
             endGame();
             return;
@@ -332,7 +332,7 @@ void Board::newGame()
     // A roll left running would settle its remaining dice on the reset value 0.
     revealTimer.stop();
     rollTimer.stop();
-    diceInPlay = 5;
+    diceInPlay = DiceCount;
     state.round = 0;
     state.currentPlayer = 0;
     throwCount = 0;

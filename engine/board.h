@@ -18,7 +18,7 @@ struct Seat {
     Rgb colour;
 };
 
-inline constexpr std::array<Seat, 4> Seats{{
+inline constexpr std::array<Seat, SeatCount> Seats{{
     {BRINEMARK_TEXT("Board", "ORANGE TO PLAY"), BRINEMARK_TEXT("Board", "ORANGE HAS WON!"), palette::Orange},
     {BRINEMARK_TEXT("Board", "MAGENTA TO PLAY"), BRINEMARK_TEXT("Board", "MAGENTA HAS WON!"), palette::Magenta},
     {BRINEMARK_TEXT("Board", "YELLOW TO PLAY"), BRINEMARK_TEXT("Board", "YELLOW HAS WON!"), palette::Yellow},

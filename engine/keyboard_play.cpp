@@ -14,7 +14,7 @@ constexpr float PlacementOffset = 15;
 
 void Board::pickDie(int die)
 {
-    for (int i = 0; i < 5; ++i)
+    for (int i = 0; i < DiceCount; ++i)
         dice[i]->Highlighted = i == die;
     pickedDie_ = die;
 }
@@ -31,13 +31,13 @@ void Board::placeWithKeyboard(int die, const Control& target)
 
 bool Board::keyPress(int key)
 {
-    if (key >= '1' && key <= '5') {
+    if (key >= '1' && key < '1' + DiceCount) {
         pickDie(key - '1');
         return true;
     }
     if (key == KeyLeft || key == KeyRight) {
-        const int step = key == KeyLeft ? 4 : 1;
-        pickDie(pickedDie_ < 0 ? 0 : (pickedDie_ + step) % 5);
+        const int step = key == KeyLeft ? DiceCount - 1 : 1;
+        pickDie(pickedDie_ < 0 ? 0 : (pickedDie_ + step) % DiceCount);
         return true;
     }
     const auto symbol = SymbolKeys.find(static_cast<char>(key));

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "game_size.h"
+
 // Where every control of the game's screens stands, in twips inside its window. The screens,
 // the picture generator and the tests all read these tables; the build writes them out for the
 // scripts that drive the real program (layout.json in the build tree).
@@ -36,7 +38,7 @@ struct BoardLayout {
     // Where a score box stands before the seats in play are arranged.
     constexpr Box scoreBox(int seat) const
     {
-        constexpr std::array<float, 4> lefts{5160, 6720, 8280, 9840};
+        constexpr std::array<float, SeatCount> lefts{5160, 6720, 8280, 9840};
         return {lefts[seat], diceTop + 2520, 1335, 675};
     }
 };
@@ -84,7 +86,7 @@ struct OptionsLayout {
     Box soundBox{720, 2640, 1695, 375};
     Box hideDesktopBox{720, 3240, 1935, 375};
     Box heading{240, 4080, 5160, 600};
-    std::array<Box, 4> playerButtons{{{360, 4680, 855, 735}, {1680, 4680, 855, 735}, {2940, 4680, 855, 735},
+    std::array<Box, SeatCount> playerButtons{{{360, 4680, 855, 735}, {1680, 4680, 855, 735}, {2940, 4680, 855, 735},
                                       {4200, 4680, 855, 735}}};
     Box webAddress{720, 5640, 3315, 375};
     Box exitButton{4560, 5640, 735, 375};
@@ -126,7 +128,7 @@ struct ThrowingRulesLayout {
     Box settingAsideHeading{120, 3600, 11655, 645};
     Box settingAside{120, 4080, 7695, 645};
     // One line for each symbol, SHIP to CARGO.
-    std::array<Box, 5> symbolLines{{{720, 4800, 6495, 405}, {720, 5160, 6615, 405}, {720, 5520, 6735, 405},
+    std::array<Box, SymbolCount> symbolLines{{{720, 4800, 6495, 405}, {720, 5160, 6615, 405}, {720, 5520, 6735, 405},
                                     {720, 5880, 7335, 405}, {720, 6240, 6015, 405}}};
     Box symbolValues{120, 6840, 11415, 885};
     Box throwAgain{120, 7920, 11775, 645};

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstdlib>
 #include <system_error>
@@ -18,7 +19,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// A saved game is ten short lines; anything longer than this is not one.
+// A saved game is a few short lines; anything longer than this is not one.
 constexpr std::size_t MaxReadBytes = 4096;
 
 bool writeAll(int fd, const std::string& text)
@@ -106,13 +107,13 @@ constexpr int HighestShownTotal = 9999;
 // show, and totals its score boxes show. The computer's board shows Orange and Magenta alone.
 bool inGameRange(const SavedGame& g)
 {
-    if (g.playerCount < 2 || g.playerCount > 4)
+    if (g.playerCount < 2 || g.playerCount > SeatCount)
         return false;
     if (g.computerOpponent != 0 && g.playerCount != 2)
         return false;
     if (g.currentPlayer < 0 || g.currentPlayer >= g.playerCount)
         return false;
-    if (g.round < 1 || g.round > 4)
+    if (g.round < 1 || g.round > RoundCount)
         return false;
     for (int total : g.totals)
         if (total < LowestShownTotal || total > HighestShownTotal)
@@ -124,8 +125,12 @@ bool inGameRange(const SavedGame& g)
 
 std::array<int*, SavedGameFieldCount> fieldsOf(SavedGame& g)
 {
-    return {&g.playerCount, &g.currentPlayer, &g.round,     &g.computerOpponent, &g.totals[0],
-            &g.totals[1],   &g.totals[2],     &g.totals[3], &g.soundOn,          &g.hideDesktop};
+    std::array<int*, SavedGameFieldCount> fields{&g.playerCount, &g.currentPlayer, &g.round, &g.computerOpponent};
+    for (int seat = 0; seat < SeatCount; ++seat)
+        fields[4 + seat] = &g.totals[seat];
+    fields[4 + SeatCount] = &g.soundOn;
+    fields[5 + SeatCount] = &g.hideDesktop;
+    return fields;
 }
 
 std::array<int, SavedGameFieldCount> fieldsOf(const SavedGame& g)
@@ -140,9 +145,9 @@ std::array<int, SavedGameFieldCount> fieldsOf(const SavedGame& g)
 
 SavedGame savedGameOf(const GlobalState& s)
 {
-    return SavedGame{s.playerCount, s.currentPlayer, s.round, s.computerOpponent,
-                     {s.savedTotals[0], s.savedTotals[1], s.savedTotals[2], s.savedTotals[3]},
-                     s.soundOn, s.hideDesktop};
+    SavedGame game{s.playerCount, s.currentPlayer, s.round, s.computerOpponent, {}, s.soundOn, s.hideDesktop};
+    std::copy(s.savedTotals.begin(), s.savedTotals.end(), game.totals.begin());
+    return game;
 }
 
 void restoreSavedGame(GlobalState& s, const SavedGame& g)
@@ -152,7 +157,7 @@ void restoreSavedGame(GlobalState& s, const SavedGame& g)
     s.currentPlayer = narrow(g.currentPlayer);
     s.round = narrow(g.round);
     s.computerOpponent = narrow(g.computerOpponent);
-    for (int seat = 0; seat < 4; ++seat)
+    for (int seat = 0; seat < SeatCount; ++seat)
         s.savedTotals[seat] = narrow(g.totals[seat]);
     s.soundOn = narrow(g.soundOn);
     s.hideDesktop = narrow(g.hideDesktop);
@@ -311,7 +316,7 @@ bool readSavedGame(GlobalState& state, const fs::path& workingDirectory)
         return false;
 
     const SavedGameParse parse = parseSavedGame(*contents);
-    if (parse.fieldsRead == 10 && !parse.inRange)
+    if (parse.fieldsRead == SavedGameFieldCount && !parse.inRange)
         return false;
     // The fields read take their new values even when a later one cannot be read.
     SavedGame restored = savedGameOf(state);

@@ -19,13 +19,13 @@ struct SavedGame {
     int currentPlayer = 0;
     int round = 0;
     int computerOpponent = 0;
-    std::array<int, 4> totals{};
+    std::array<int, SeatCount> totals{};
     int soundOn = 0;
     int hideDesktop = 0;
     friend bool operator==(const SavedGame&, const SavedGame&) = default;
 };
 
-inline constexpr int SavedGameFieldCount = 10;
+inline constexpr int SavedGameFieldCount = 6 + SeatCount;
 // The record's fields in the file's order.
 std::array<int, SavedGameFieldCount> fieldsOf(const SavedGame& game);
 std::array<int*, SavedGameFieldCount> fieldsOf(SavedGame& game);
@@ -34,7 +34,7 @@ std::array<int*, SavedGameFieldCount> fieldsOf(SavedGame& game);
 SavedGame savedGameOf(const GlobalState& state);
 void restoreSavedGame(GlobalState& state, const SavedGame& game);
 
-// Ten lines of decimal numbers, each ended by CR LF.
+// One line of a decimal number for each field, each ended by CR LF.
 std::string formatSavedGame(const SavedGame& game);
 
 // Writes the file in the working directory through a temporary file renamed over it, so that
@@ -46,7 +46,7 @@ bool writeSavedGame(const SavedGame& game, const std::filesystem::path& workingD
 // How far a file's contents could be read.
 struct SavedGameParse {
     SavedGame game;
-    int fieldsRead = 0;   // 10 when every line was read
+    int fieldsRead = 0;   // SavedGameFieldCount when every line was read
     bool inRange = false;  // the values are a position a board can open with
 };
 SavedGameParse parseSavedGame(std::string_view contents);

@@ -11,7 +11,7 @@ void Board::sessionEnding()
     // scored and the seat advanced already: what is left of the hand-over is the round.
     if (nextTurnTimer.enabled() && record.currentPlayer == 0) {
         ++record.round;
-        if (record.round > 4)
+        if (record.round > RoundCount)
             return;  // that was the game's last turn: it has ended
     }
     writeSavedGame(record, platform.workingDirectory);

@@ -7,7 +7,7 @@ namespace brinemark {
 void Board::checkTurnOver()
 {
     turnOver = false;
-    if (throwCount == 3 && !officersThrown(faces_)) {
+    if (throwCount == ThrowsPerTurn && !officersThrown(faces_)) {
         turnOver = true;
         turnResult.Caption = fillPattern(translate("Board", "%1 SCORED"), 0);
         turnResult.Visible = true;

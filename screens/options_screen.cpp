@@ -60,7 +60,7 @@ OptionsScreen::OptionsScreen(Platform& platform, GlobalState& state)
     heading.TabStop = false;  // a heading to the keyboard, though a click on it opens the web site
     texts[Heading] = &heading;
 
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; i < SeatCount; ++i) {
         playerButtons[i] = &addButton(indexedName("Label1", i), std::to_string(i + 1), layout::Options.playerButtons[i],
                                       Font{"Tahoma", 26.25f, true}, Orange);
         playerButtons[i]->Description = i == 0 ? translate("OptionsScreen", "1 player, against the computer")

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "game_size.h"
 #include "screen.h"
 
 namespace brinemark {
@@ -17,7 +18,7 @@ public:
     Control& rulesButton;
     Control& soundBox;
     Control& hideDesktopBox;
-    std::array<Control*, 4> playerButtons{};  // "1" (against the computer) to "4"
+    std::array<Control*, SeatCount> playerButtons{};  // "1" (against the computer), then "2" and up
     std::array<Control*, 13> texts{};         // the heading, the notice and the web address open the web site
     Control* exitButton = nullptr;
 

@@ -22,8 +22,7 @@ constexpr const layout::RulesSummaryLayout& Summary = layout::RulesSummary;
 constexpr const layout::ThrowingRulesLayout& Throwing = layout::ThrowingRules;
 constexpr const layout::ScoringRulesLayout& Scoring = layout::ScoringRules;
 
-int face(RandomSource& random) { return static_cast<int>(std::floor(random.draw() * 6)) + 1; }
-
+int face(RandomSource& random) { return static_cast<int>(std::floor(random.draw() * HighestFace)) + 1; }
 
 }  // namespace
 
@@ -143,7 +142,7 @@ ThrowingRulesPage::ThrowingRulesPage(Platform& platform, GlobalState& state)
 
     throwButton = &addButton("Label2", translate("RulesPages", "Throw Dice"), Throwing.throwButton, Font{"Tahoma", 15.75f, true}, Green);
     throwButton->onClick = [this] { throwDemonstration(); };
-    for (int i = 0; i < 5; ++i) {
+    for (int i = 0; i < DiceCount; ++i) {
         Control& die = addButton(indexedName("Label4", i), "", Throwing.die(i), Font{"Arial", 24, true}, Black);
         die.BackColor = Yellow;
         die.Enabled = false;
@@ -198,11 +197,11 @@ void ThrowingRulesPage::throwDemonstration()
 void ThrowingRulesPage::rollingStep()
 {
     rollTimer.setInterval(5);
-    for (int j = revealed; j < 5; ++j) {
+    for (int j = revealed; j < DiceCount; ++j) {
         dice[j]->Enabled = true;
         dice[j]->Caption = std::to_string(face(platform.random));
     }
-    if (revealed == 5)
+    if (revealed == DiceCount)
         rollTimer.stop();
 }
 
@@ -213,7 +212,7 @@ void ThrowingRulesPage::revealStep()
     die.Enabled = true;
     die.Caption = std::to_string(thrownFaces[revealed]);
     ++revealed;
-    if (revealed == 5)
+    if (revealed == DiceCount)
         revealTimer.stop();
 }
 

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "game_size.h"
 #include "global_state.h"
 #include "platform.h"
 #include "screen.h"
@@ -62,12 +63,12 @@ public:
     ThrowingRulesPage(Platform& platform, GlobalState& state);
 
     Control* throwButton = nullptr;  // "Throw Dice" of the demonstration
-    std::array<Control*, 5> dice{};  // the demonstration dice
+    std::array<Control*, DiceCount> dice{};  // the demonstration dice
     Timer& revealTimer;                    // reveals one die at a time
     Timer& rollTimer;                    // rolls the faces of the dice not yet revealed
 
-    std::array<std::int16_t, 5> thrownFaces{};  // the thrown values, 0 before the first throw
-    std::int16_t revealed = 0;              // dice already revealed, 0 to 5
+    std::array<std::int16_t, DiceCount> thrownFaces{};  // the thrown values, 0 before the first throw
+    std::int16_t revealed = 0;              // dice already revealed, 0 to DiceCount
 
 private:
     void throwDemonstration();

@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr int Base = 49;  // totals run 0 to 48
+constexpr int Base = brinemark::HighestGameTotal + 1;  // totals run 0 to the highest
 
 brinemark::SavedGame gameNumber(long k)
 {

@@ -29,7 +29,7 @@ std::optional<std::string> fileBytes(const std::filesystem::path& file)
 
 bool isFace(const std::string& caption)
 {
-    return caption.empty() || (caption.size() == 1 && caption[0] >= '1' && caption[0] <= '6');
+    return caption.empty() || (caption.size() == 1 && caption[0] >= '1' && caption[0] < '1' + HighestFace);
 }
 
 bool isTotal(const std::string& caption)
@@ -39,7 +39,7 @@ bool isTotal(const std::string& caption)
     for (char c : caption)
         if (c < '0' || c > '9')
             return false;
-    return numericValue(caption) <= 48 && (caption.size() == 1 || caption[0] != '0');
+    return numericValue(caption) <= HighestGameTotal && (caption.size() == 1 || caption[0] != '0');
 }
 
 }  // namespace
@@ -182,7 +182,7 @@ void BoardSoak::chaosEvent()
 void BoardSoak::sensibleEvent()
 {
     Board& board = *currentBoard();
-    if (tp.state.round == 5 && !board.nextTurnTimer.enabled()) {
+    if (tp.state.round > RoundCount && !board.nextTurnTimer.enabled()) {
         if (std::bernoulli_distribution(0.8)(rng_))
             clickControl(*board.newGameButton);
         else
@@ -201,7 +201,7 @@ bool BoardSoak::humanMayAct() const
     if (config_.computer && tp.state.currentPlayer == ComputerBoard::ComputerSeat)
         return false;
     return board.turnOver == 0 && !board.nextTurnTimer.enabled() && !board.revealTimer.enabled() && !board.rollTimer.enabled() &&
-           tp.state.round >= 1 && tp.state.round <= 4;
+           tp.state.round >= 1 && tp.state.round <= RoundCount;
 }
 
 // One move of a player who wants the turn over: the computer's choice, a die lying elsewhere
@@ -221,7 +221,7 @@ bool BoardSoak::playSensibly()
         }
     }
     Control& throwButton = *board.throwButton;
-    if (throwButton.Enabled && board.throwCount < 3) {
+    if (throwButton.Enabled && board.throwCount < ThrowsPerTurn) {
         clickControl(throwButton);
         return true;
     }
@@ -254,7 +254,7 @@ void BoardSoak::exitBoard(bool throughCloseBox)
     expected.currentPlayer = tp.state.currentPlayer;
     expected.round = tp.state.round;
     expected.computerOpponent = tp.state.computerOpponent;
-    for (int seat = 0; seat < 4; ++seat)
+    for (int seat = 0; seat < SeatCount; ++seat)
         expected.totals[seat] = board.total(seat);
     expected.soundOn = tp.state.soundOn;
     expected.hideDesktop = tp.state.hideDesktop;
@@ -289,7 +289,7 @@ void BoardSoak::exitBoard(bool throughCloseBox)
 void BoardSoak::gesture()
 {
     Board& board = *currentBoard();
-    const int die = std::uniform_int_distribution<int>(0, 4)(rng_);
+    const int die = std::uniform_int_distribution<int>(0, DiceCount - 1)(rng_);
     Control& label = *board.dice[die];
     auto pickButton = [this] { return Buttons[std::uniform_int_distribution<int>(0, 2)(rng_)]; };
     auto press = [&](int button) {
@@ -308,7 +308,7 @@ void BoardSoak::gesture()
         // Often towards a symbol or a home square, so that drops land where they count.
         const int where = std::uniform_int_distribution<int>(0, 9)(rng_);
         if (where < 4) {
-            const int k = std::uniform_int_distribution<int>(0, 4)(rng_);
+            const int k = std::uniform_int_distribution<int>(0, SymbolCount - 1)(rng_);
             const Control& target = where < 2 ? *board.symbols[k] : *board.homeSquares[k];
             const float dx = std::uniform_real_distribution<float>(-700, 1200)(rng_);
             const float dy = std::uniform_real_distribution<float>(-700, 1200)(rng_);
@@ -355,7 +355,7 @@ void BoardSoak::gesture()
 void BoardSoak::hover()
 {
     Board& board = *currentBoard();
-    const int die = std::uniform_int_distribution<int>(0, 4)(rng_);
+    const int die = std::uniform_int_distribution<int>(0, DiceCount - 1)(rng_);
     const float x = randomOffset(), y = randomOffset();
     board.mouseMove(*board.dice[die], 0, x, y);
     note("hover", die, 0, x, y);
@@ -444,7 +444,7 @@ void BoardSoak::check(bool gestureInProgress)
         turnOverSince_ = -1;
         seenTurnOver_ = board ? board->turnOver : 0;
         seenRound_ = tp.state.round;
-        for (int seat = 0; seat < 4 && board; ++seat)
+        for (int seat = 0; seat < SeatCount && board; ++seat)
             seenTotals_[seat] = numericValue(board->scoreBoxes[seat]->Caption);
         if (board == nullptr)
             return;
@@ -457,22 +457,22 @@ void BoardSoak::check(bool gestureInProgress)
         return fail("the seats changed during play");
     if (state.currentPlayer < 0 || state.currentPlayer >= seats)
         return fail("CurrentPlayer " + std::to_string(state.currentPlayer) + " outside the seats");
-    if (state.round < 0 || state.round > 5 || (state.round == 0 && !board->nextTurnTimer.enabled()))
+    if (state.round < 0 || state.round > RoundCount + 1 || (state.round == 0 && !board->nextTurnTimer.enabled()))
         return fail("Round " + std::to_string(state.round) + " out of range");
-    if (board->throwCount < 0 || board->throwCount > 3)
+    if (board->throwCount < 0 || board->throwCount > ThrowsPerTurn)
         return fail("ThrowCount " + std::to_string(board->throwCount) + " out of range");
-    if (board->placedCount < 0 || board->placedCount > 5)
+    if (board->placedCount < 0 || board->placedCount > DiceCount)
         return fail("PlacedCount out of range");
     if (board->flashCount < 0 || board->flashCount > 7)
         return fail("FlashCount " + std::to_string(board->flashCount) + " out of range");
-    if (board->diceInPlay != 5)
+    if (board->diceInPlay != DiceCount)
         return fail("DiceCount changed");
     if (board->turnOver == 1 && !board->nextTurnTimer.enabled())
         return fail("a finished turn without the banner wait");
-    if (board->winnerFlashTimer.enabled() && (state.round != 5 || board->isDraw != 0))
+    if (board->winnerFlashTimer.enabled() && (state.round != RoundCount + 1 || board->isDraw != 0))
         return fail("the winner flash runs outside a won game");
 
-    for (int die = 0; die < 5; ++die) {
+    for (int die = 0; die < DiceCount; ++die) {
         const Control& label = *board->dice[die];
         if (!isFace(label.Caption))
             return fail("die " + std::to_string(die) + " shows \"" + label.Caption + "\"");
@@ -483,7 +483,7 @@ void BoardSoak::check(bool gestureInProgress)
         const bool onHomeSquare = label.Left == home.Left && label.Top == home.Top;
         if (place.isHome() != onHomeSquare)
             return fail("die " + std::to_string(die) + " is at home by position and by its place differently");
-        for (int k = 0; k < 5; ++k)
+        for (int k = 0; k < SymbolCount; ++k)
             if (place.isOn(k) != (label.Left == board->symbols[k]->Left && label.Top == board->symbols[k]->Top))
                 return fail("die " + std::to_string(die) + " lies on a symbol by position and by its place differently");
         if (gestureInProgress || buttonsHeld_ != 0)
@@ -497,8 +497,8 @@ void BoardSoak::check(bool gestureInProgress)
             return fail("die " + std::to_string(die) + " lies out of reach at (" + std::to_string(label.Left) + ", " +
                         std::to_string(label.Top) + ")");
     }
-    std::array<int, 4> totals{};
-    for (int seat = 0; seat < 4; ++seat) {
+    std::array<int, SeatCount> totals{};
+    for (int seat = 0; seat < SeatCount; ++seat) {
         const std::string& caption = board->scoreBoxes[seat]->Caption;
         if (seat < seats ? !isTotal(caption) : caption != "0")
             return fail("score box " + std::to_string(seat) + " reads \"" + caption + "\"");
@@ -514,23 +514,23 @@ void BoardSoak::check(bool gestureInProgress)
             return fail(std::to_string(running) + " computer timers run at once");
         if (running > 0 && state.currentPlayer != ComputerBoard::ComputerSeat)
             return fail("a computer timer runs during the human's turn");
-        if (computer.flyingDie < 0 || computer.flyingDie > 4 || computer.flightTarget < 0 || computer.flightTarget > 4 ||
+        if (computer.flyingDie < 0 || computer.flyingDie >= DiceCount || computer.flightTarget < 0 || computer.flightTarget >= SymbolCount ||
             computer.flightProgress < 0 || computer.flightProgress > ComputerBoard::flightSteps(computer.flyingDie))
             return fail("the computer's flight is out of range");
     }
 
-    const bool active = state.round >= 1 && state.round <= 4 && board->turnOver == 0 && !board->nextTurnTimer.enabled();
+    const bool active = state.round >= 1 && state.round <= RoundCount && board->turnOver == 0 && !board->nextTurnTimer.enabled();
     if (active) {
         if (board->turnBanner.Caption != Seats[state.currentPlayer].banner)
             return fail("the banner reads \"" + board->turnBanner.Caption + "\"");
-        if (board->roundBanner.Caption != "ROUND " + std::to_string(state.round) + " OF 4")
+        if (board->roundBanner.Caption != "ROUND " + std::to_string(state.round) + " OF " + std::to_string(RoundCount))
             return fail("the round banner reads \"" + board->roundBanner.Caption + "\"");
     }
     if (board->turnOver == 1 && seenTurnOver_ == 0) {
         ++tally_.turns;
         ++completedTurnsInGame_;
         const int seat = (state.currentPlayer + seats - 1) % seats;
-        for (int s = 0; s < 4; ++s)
+        for (int s = 0; s < SeatCount; ++s)
             if (totals[s] != seenTotals_[s] + (s == seat ? board->turnScore : 0))
                 return fail("the turn's points went to the wrong score box");
     }
@@ -544,9 +544,9 @@ void BoardSoak::check(bool gestureInProgress)
     }
     if (state.round == 0)
         completedTurnsInGame_ = 0;
-    if (state.round == 5 && seenRound_ != 5) {
+    if (state.round == RoundCount + 1 && seenRound_ != RoundCount + 1) {
         ++tally_.games;
-        if (completedTurnsInGame_ != 4 * seats)
+        if (completedTurnsInGame_ != RoundCount * seats)
             return fail("the game ended after " + std::to_string(completedTurnsInGame_) + " turns");
         if (board->gameOver != 1 || board->roundBanner.Caption != "END OF GAME")
             return fail("the game reached round 5 without ending");

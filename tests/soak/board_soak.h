@@ -86,7 +86,7 @@ private:
     std::int64_t turnOverSince_ = -1;
     int seenTurnOver_ = 0;
     int seenRound_ = 0;
-    std::array<int, 4> seenTotals_{};
+    std::array<int, SeatCount> seenTotals_{};
     int completedTurnsInGame_ = 0;
 };
 

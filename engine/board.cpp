@@ -145,8 +145,7 @@ void Board::load()
     // The first throw's frame does not wait for the file.
     prepareSound(ThrowSound);
 
-    diceInPlay = DiceCount;
-    gameOver = false;
+    phase_ = TurnPhase::BeforeFirstThrow;
     if (state.resuming == 0) {
         state.round = 1;
         state.currentPlayer = 0;
@@ -154,8 +153,8 @@ void Board::load()
     }
     for (int seat = 0; seat < SeatCount; ++seat)
         setScoreBox(seat, state.savedTotals[seat]);
-    throwCount = 0;
-    flashCount = 0;
+    throwCount_ = 0;
+    flashCount_ = 0;
     if (state.resuming == 1) {
         const int seat = state.currentPlayer % SeatCount;
         if (seat >= 0) {
@@ -231,16 +230,14 @@ void Board::setScoreBox(int seat, std::int16_t total)
 
 void Board::whenNotWaiting(void (Board::*action)())
 {
-    if (!nextTurnTimer.enabled())
+    if (!waiting())
         (this->*action)();
 }
 
 void Board::throwClick()
 {
-    if (winnerFlashTimer.enabled() || revealTimer.enabled() || rollTimer.enabled())
-        return;
     // Once the game has ended (a win or a draw) only New Game starts play again.
-    if (state.round > RoundCount || humanLockedOut())
+    if (phase_ == TurnPhase::Rolling || phase_ == TurnPhase::GameOver || humanLockedOut())
         return;
     throwDice();
 }
@@ -248,24 +245,24 @@ void Board::throwClick()
 void Board::throwDice()
 {
     hint.Visible = true;
-    placedCount = 0;
+    phase_ = TurnPhase::Rolling;
     RandomSource& random = platform.random;
     random.reseed();
-    for (int i = 0; i < diceInPlay && i < DiceCount; ++i) {
+    for (int i = 0; i < DiceCount; ++i) {
         const int repeats = roundedDraw(random, 100);
         for (int n = 0; n < repeats; ++n)
             if (atHome(i))
-                thrownFaces[i] = static_cast<std::int16_t>(roundedDraw(random, HighestFace) + 1);
-        if (thrownFaces[i] == 0)
-            thrownFaces[i] = 1;
-        nextToReveal = 0;
-        revealTimer.start();
-        rollTimer.start();
+                thrownFaces_[i] = roundedDraw(random, HighestFace) + 1;
+        if (thrownFaces_[i] == 0)
+            thrownFaces_[i] = 1;
     }
-    ++throwCount;
-    throwBanner.Caption = fillPattern(translate("Board", "THROW %1"), throwCount);
+    nextToReveal_ = 0;
+    revealTimer.start();
+    rollTimer.start();
+    ++throwCount_;
+    throwBanner.Caption = fillPattern(translate("Board", "THROW %1"), throwCount_);
     throwBanner.Visible = true;
-    if (throwCount == ThrowsPerTurn)
+    if (throwCount_ == ThrowsPerTurn)
         throwButton->Enabled = false;
     sound(ThrowSound);
 }
@@ -273,23 +270,27 @@ void Board::throwDice()
 void Board::rollingStep()
 {
     rollTimer.setInterval(5);
-    for (int j = nextToReveal; j < DiceCount; ++j)
+    for (int j = nextToReveal_; j < DiceCount; ++j)
         if (atHome(j))
             showFace(j, roundedDraw(platform.random, HighestFace) + 1);
-    if (nextToReveal == diceInPlay)
+    if (nextToReveal_ == DiceCount) {
         rollTimer.stop();
+        // The third throw's reveal may have ended the turn already.
+        if (phase_ == TurnPhase::Rolling)
+            phase_ = TurnPhase::Choosing;
+    }
 }
 
 void Board::revealStep()
 {
     revealTimer.setInterval(250);
-    const int k = nextToReveal;
+    const int k = nextToReveal_;
     if (k >= 0 && k < DiceCount && atHome(k))
-        showFace(k, thrownFaces[k]);
-    nextToReveal = static_cast<std::int16_t>(k + 1);
-    if (nextToReveal >= diceInPlay) {
+        showFace(k, thrownFaces_[k]);
+    nextToReveal_ = k + 1;
+    if (nextToReveal_ >= DiceCount) {
         revealTimer.stop();
-        if (throwCount == ThrowsPerTurn)
+        if (throwCount_ == ThrowsPerTurn)
             checkTurnOver();
         revealEnded();
     }
@@ -298,13 +299,11 @@ void Board::revealStep()
 void Board::nextTurnStep()
 {
     nextTurnTimer.setInterval(4000);
-    diceInPlay = DiceCount;
-    turnOver = false;
     turnResult.Visible = false;
     for (int i = 0; i < DiceCount; ++i) {
         showFace(i, 0);
         moveOnto(i, *homeSquares[i]);
-        thrownFaces[i] = 0;
+        thrownFaces_[i] = 0;
     }
     const int seat = state.currentPlayer % SeatCount;
     if (seat >= 0) {
@@ -323,6 +322,7 @@ void Board::nextTurnStep()
     }
     throwButton->Enabled = true;
     nextTurnTimer.stop();
+    phase_ = TurnPhase::BeforeFirstThrow;
     turnHandedOver();
 }
 
@@ -332,13 +332,12 @@ void Board::newGame()
     // A roll left running would settle its remaining dice on the reset value 0.
     revealTimer.stop();
     rollTimer.stop();
-    diceInPlay = DiceCount;
     state.round = 0;
     state.currentPlayer = 0;
-    throwCount = 0;
+    throwCount_ = 0;
     state.savedTotals = {};
-    flashCount = 0;
-    gameOver = false;
+    flashCount_ = 0;
+    phase_ = TurnPhase::NewGame;
     for (int seat = 0; seat < state.playerCount && seat < SeatCount; ++seat)
         setScoreBox(seat, 0);
     newGameStarting();
@@ -361,7 +360,7 @@ void Board::saveGame()
 
 void Board::exitBoard()
 {
-    if (!gameOver)
+    if (phase_ != TurnPhase::GameOver)
         saveGame();
     ScreenRegistry& screens = platform.screens;
     screens.show(screen::Title);

@@ -29,6 +29,16 @@ inline constexpr std::array<const char*, SymbolCount> SymbolNames{
     BRINEMARK_TEXT("Board", "SHIP"), BRINEMARK_TEXT("Board", "CAPTAIN"), BRINEMARK_TEXT("Board", "MATE"),
     BRINEMARK_TEXT("Board", "CREW"), BRINEMARK_TEXT("Board", "CARGO")};
 
+// Where the seat to play stands in its turn.
+enum class TurnPhase {
+    BeforeFirstThrow,
+    Rolling,    // from the throw until the last face has stopped rolling
+    Choosing,   // the dice have settled: set them aside or throw again
+    TurnOver,   // the wait before the next seat's turn
+    NewGame,    // the short wait before a new game's first turn
+    GameOver,
+};
+
 // The board on which the seats take turns: dice, symbols, score boxes, banners and buttons.
 // Both boards share it; the computer's board adds its differences through the hooks below.
 class Board : public Screen {
@@ -84,17 +94,13 @@ public:
     Timer& revealTimer;       // settles one die at a time
     Timer& rollTimer;         // rolls the faces of the dice not yet settled
 
-    std::int16_t diceInPlay = 0;
-    std::array<std::int16_t, 6> thrownFaces{};  // the throw's faces, shown as the dice settle
-    std::int16_t nextToReveal = 0;
-    std::int16_t throwCount = 0;
-    std::int16_t placedCount = 0;
-    bool turnOver = false;
-    std::int16_t turnScore = 0;
-    std::int16_t winner = 0;
-    bool isDraw = false;
-    std::int16_t flashCount = 0;
-    bool gameOver = false;  // a game that has ended is not saved
+    TurnPhase phase() const { return phase_; }
+    int throwCount() const { return throwCount_; }
+    // Dice of the current throw that show their thrown face.
+    int settledDice() const { return nextToReveal_; }
+    // The ended game's winner, or its draw.
+    const GameResult& result() const { return result_; }
+    int flashCount() const { return flashCount_; }
 
 protected:
     // screenName: the board's name in the screen registry.
@@ -102,6 +108,10 @@ protected:
 
     // True while the human may not throw or move dice (the computer's turn).
     virtual bool humanLockedOut() const { return false; }
+    // The wait before a turn starts, during which the buttons do nothing.
+    bool waiting() const { return phase_ == TurnPhase::TurnOver || phase_ == TurnPhase::NewGame; }
+    // The dice are still settling one by one.
+    bool revealing() const { return phase_ == TurnPhase::Rolling && nextToReveal_ < DiceCount; }
     // Called by checkTurnOver as the turn ends, and by New Game before the next turn is started.
     virtual void turnEnded() {}
     virtual void newGameStarting() {}
@@ -144,6 +154,12 @@ private:
     DiePlace placeOf(int die) const;
 
     std::string screenName_;
+    TurnPhase phase_ = TurnPhase::BeforeFirstThrow;
+    Faces thrownFaces_{};  // the throw's faces, shown as the dice settle
+    int nextToReveal_ = 0;
+    int throwCount_ = 0;
+    int flashCount_ = 0;
+    GameResult result_;
     int pickedDie_ = -1;
     // What a screen reader says of the dice and score boxes, looked up once: describe() runs
     // before every change is shown.

@@ -18,9 +18,7 @@ void Board::dragStep(int die, int buttons, float x, float y)
         return;
     Control& label = *dice[die];
     bringToFront(label);
-    if (turnOver)
-        return;
-    if (nextTurnTimer.enabled() || revealTimer.enabled() || rollTimer.enabled())
+    if (waiting() || phase_ == TurnPhase::Rolling)
         return;
     if (faces_[die] == 0)
         return;
@@ -42,7 +40,7 @@ void Board::bringBackInside(int die)
 
 void Board::drop(int i)
 {
-    if (humanLockedOut() || turnOver || nextTurnTimer.enabled() || revealTimer.enabled() || rollTimer.enabled())
+    if (humanLockedOut() || waiting() || phase_ == TurnPhase::Rolling)
         return;
     const Control& die = *dice[i];
     for (int k = 0; k < SymbolCount; ++k) {
@@ -61,8 +59,7 @@ void Board::drop(int i)
     }
     bringBackInside(i);
 
-    placedCount = static_cast<std::int16_t>(diceOnSymbols(places_));
-    if (placedCount == DiceCount)
+    if (diceOnSymbols(places_) == DiceCount)
         checkTurnOver();
 }
 

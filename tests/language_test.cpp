@@ -169,9 +169,9 @@ TEST_F(EveryTextTest, BothBoardsThroughAWholeGame)
             dragOnto(die, die);
         b.describe();
         EXPECT_THAT(bareTexts(b), ElementsAre()) << name << " scored";
-        for (int ms = 0; ms < 120000 && !b.gameOver; ms += 100)
+        for (int ms = 0; ms < 120000 && b.phase() != TurnPhase::GameOver; ms += 100)
             tp.advance(100);
-        EXPECT_TRUE(b.gameOver);
+        EXPECT_EQ(b.phase(), TurnPhase::GameOver);
         EXPECT_THAT(bareTexts(b), ElementsAre()) << name << " at the end of the game";
         tp.screens.unload(name);
         tp.screens.collect();

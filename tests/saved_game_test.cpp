@@ -96,7 +96,7 @@ TEST_F(SavedGameTest, AFinishedGameIsNotSavedButANewGameStartedAfterItIs)
         for (int n = 0; n < 3; ++n)
             throwAndSettle({1, 1, 2, 2, 3});
         tp.advance(4000);
-        ASSERT_EQ(board->gameOver, 1);
+        ASSERT_EQ(board->phase(), TurnPhase::GameOver);
     };
     writeBytes(savedFile(), ExampleFile);
     playToTheEnd();

@@ -1,4 +1,5 @@
 #include <fstream>
+#include <iterator>
 #include <sstream>
 
 #include <gmock/gmock.h>
@@ -52,6 +53,11 @@ protected:
     void saveFile(const std::string& bytes)
     {
         std::ofstream(tp.directory.path() / SavedGameFile, std::ios::binary) << bytes;
+    }
+    std::string savedBytes() const
+    {
+        std::ifstream in(tp.directory.path() / SavedGameFile, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     }
     void restart() { click(title(), title().restartButton); }
     std::vector<std::string> loaded() const { return tp.screens.loadedNames(); }
@@ -261,9 +267,9 @@ TEST_F(ScreensTest, RestartingTheExampleGameOpensTheHumanBoardAtTheSavedPosition
         EXPECT_THAT(totals, ElementsAre("14", "9", "0", "21"));
         EXPECT_EQ(tp.state.resuming, 0);
         EXPECT_EQ(tp.takeSounds(), std::vector<std::string>{"wav\\click1.wav"});
-        // Leave without saving anything new: the file must not change between visits.
-        b.gameOver = 1;
+        // Exit saves the position the board opened on, so the next visit finds the same file.
         click(b, *b.exitButton);
+        EXPECT_EQ(savedBytes(), ExampleFile);
         tp.takeSounds();
     }
 }
@@ -344,7 +350,7 @@ TEST_F(ScreensTest, AFinishedGameLeftWithExitKeepsTheEarlierSavedGame)
         }
         tp.advance(4000);
     }
-    ASSERT_EQ(b.gameOver, 1);
+    ASSERT_EQ(b.phase(), TurnPhase::GameOver);
     click(b, *b.exitButton);
     restart();
     EXPECT_EQ(board(screen::HumanBoard).turnBanner.Caption, "YELLOW TO PLAY");

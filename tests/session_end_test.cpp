@@ -116,7 +116,7 @@ TEST_F(SessionEndTest, AFinishedGameOrAScreenWithoutAGameWritesNothing)
     resume(2, 1, 4);
     scoreNothing();
     tp.advance(4000);
-    ASSERT_TRUE(board->gameOver);
+    ASSERT_EQ(board->phase(), TurnPhase::GameOver);
     endSession();
     EXPECT_EQ(saved(), EarlierGame);
 

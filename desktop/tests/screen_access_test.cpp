@@ -152,7 +152,7 @@ TEST_F(ScreenAccess, OnABoardSpaceStillThrowsWhileEnterPressesTheFocusedButton)
         press(Qt::Key_Tab);
     }
     press(Qt::Key_Space);
-    EXPECT_EQ(board.throwCount, 1) << "Space went to the focused button, not the board";
+    EXPECT_EQ(board.throwCount(), 1) << "Space went to the focused button, not the board";
     EXPECT_TRUE(tp.screens.loaded(screen::HumanBoard));
 
     advance(10000);

@@ -32,6 +32,8 @@ bool isFace(const std::string& caption)
     return caption.empty() || (caption.size() == 1 && caption[0] >= '1' && caption[0] < '1' + HighestFace);
 }
 
+bool turnOver(const Board& board) { return board.phase() == TurnPhase::TurnOver; }
+
 bool isTotal(const std::string& caption)
 {
     if (caption.empty() || caption.size() > 2)
@@ -59,8 +61,8 @@ void BoardSoak::note(const char* what, int die, int buttons, float x, float y)
     if (die >= 0)
         line << " die " << die << " buttons " << buttons << " at (" << x << ", " << y << ")";
     if (const Board* board = currentBoard()) {
-        line << " | seat " << tp.state.currentPlayer << " throw " << board->throwCount << " turnover "
-             << board->turnOver << " dice";
+        line << " | seat " << tp.state.currentPlayer << " throw " << board->throwCount() << " turnover "
+             << static_cast<int>(board->phase()) << " dice";
         for (const Control* label : board->dice)
             line << " [" << label->Caption << " " << label->Left << "," << label->Top << "]";
     }
@@ -200,8 +202,7 @@ bool BoardSoak::humanMayAct() const
     const Board& board = *currentBoard();
     if (config_.computer && tp.state.currentPlayer == ComputerBoard::ComputerSeat)
         return false;
-    return board.turnOver == 0 && !board.nextTurnTimer.enabled() && !board.revealTimer.enabled() && !board.rollTimer.enabled() &&
-           tp.state.round >= 1 && tp.state.round <= RoundCount;
+    return (board.phase() == TurnPhase::BeforeFirstThrow || board.phase() == TurnPhase::Choosing) && tp.state.round >= 1 && tp.state.round <= RoundCount;
 }
 
 // One move of a player who wants the turn over: the computer's choice, a die lying elsewhere
@@ -209,7 +210,7 @@ bool BoardSoak::humanMayAct() const
 bool BoardSoak::playSensibly()
 {
     Board& board = *currentBoard();
-    if (const std::optional<Move> move = computerMove(board.faces(), board.places(), board.throwCount)) {
+    if (const std::optional<Move> move = computerMove(board.faces(), board.places(), board.throwCount())) {
         dragOnto(move->die, move->symbol);
         return true;
     }
@@ -221,7 +222,7 @@ bool BoardSoak::playSensibly()
         }
     }
     Control& throwButton = *board.throwButton;
-    if (throwButton.Enabled && board.throwCount < ThrowsPerTurn) {
+    if (throwButton.Enabled && board.throwCount() < ThrowsPerTurn) {
         clickControl(throwButton);
         return true;
     }
@@ -247,8 +248,8 @@ void BoardSoak::exitBoard(bool throughCloseBox)
     Board& board = *currentBoard();
     const std::filesystem::path file = tp.directory.path() / SavedGameFile;
     const auto before = fileBytes(file);
-    const bool refused = board.nextTurnTimer.enabled();
-    const bool saves = !refused && board.gameOver == 0;
+    const bool refused = board.phase() == TurnPhase::TurnOver || board.phase() == TurnPhase::NewGame;
+    const bool saves = !refused && board.phase() != TurnPhase::GameOver;
     SavedGame expected;
     expected.playerCount = tp.state.playerCount;
     expected.currentPlayer = tp.state.currentPlayer;
@@ -417,7 +418,7 @@ void BoardSoak::fail(const std::string& what)
     out << what << " (board " << config_.screenName << " with " << config_.seats << " seats, seed " << seed_
         << ", event " << tally_.events << ", at " << tp.clock.now() << " ms";
     if (const Board* board = currentBoard())
-        out << ", round " << tp.state.round << ", seat " << tp.state.currentPlayer << ", throw " << board->throwCount;
+        out << ", round " << tp.state.round << ", seat " << tp.state.currentPlayer << ", throw " << board->throwCount();
     out << ")";
     for (const std::string& line : recent_)
         out << "\n  " << line;
@@ -442,7 +443,7 @@ void BoardSoak::check(bool gestureInProgress)
         turnActive_ = false;
         chaosLeft_ = 0;
         turnOverSince_ = -1;
-        seenTurnOver_ = board ? board->turnOver : 0;
+        seenTurnOver_ = board && turnOver(*board);
         seenRound_ = tp.state.round;
         for (int seat = 0; seat < SeatCount && board; ++seat)
             seenTotals_[seat] = numericValue(board->scoreBoxes[seat]->Caption);
@@ -459,17 +460,20 @@ void BoardSoak::check(bool gestureInProgress)
         return fail("CurrentPlayer " + std::to_string(state.currentPlayer) + " outside the seats");
     if (state.round < 0 || state.round > RoundCount + 1 || (state.round == 0 && !board->nextTurnTimer.enabled()))
         return fail("Round " + std::to_string(state.round) + " out of range");
-    if (board->throwCount < 0 || board->throwCount > ThrowsPerTurn)
-        return fail("ThrowCount " + std::to_string(board->throwCount) + " out of range");
-    if (board->placedCount < 0 || board->placedCount > DiceCount)
-        return fail("PlacedCount out of range");
-    if (board->flashCount < 0 || board->flashCount > 7)
-        return fail("FlashCount " + std::to_string(board->flashCount) + " out of range");
-    if (board->diceInPlay != DiceCount)
-        return fail("DiceCount changed");
-    if (board->turnOver == 1 && !board->nextTurnTimer.enabled())
-        return fail("a finished turn without the banner wait");
-    if (board->winnerFlashTimer.enabled() && (state.round != RoundCount + 1 || board->isDraw != 0))
+    if (board->throwCount() < 0 || board->throwCount() > ThrowsPerTurn)
+        return fail("ThrowCount " + std::to_string(board->throwCount()) + " out of range");
+    if (board->flashCount() < 0 || board->flashCount() > 7)
+        return fail("FlashCount " + std::to_string(board->flashCount()) + " out of range");
+    const TurnPhase phase = board->phase();
+    if ((phase == TurnPhase::TurnOver || phase == TurnPhase::NewGame) != board->nextTurnTimer.enabled())
+        return fail("the wait before a turn and its timer disagree");
+    if (board->revealTimer.enabled() && phase != TurnPhase::Rolling)
+        return fail("dice settle outside a roll");
+    if (phase == TurnPhase::Rolling && !board->revealTimer.enabled() && !board->rollTimer.enabled())
+        return fail("a roll without its timers");
+    if ((phase == TurnPhase::GameOver && !board->result().draw) != board->winnerFlashTimer.enabled())
+        return fail("the winner's flash and the game's end disagree");
+    if (board->winnerFlashTimer.enabled() && (state.round != RoundCount + 1 || board->result().draw != 0))
         return fail("the winner flash runs outside a won game");
 
     for (int die = 0; die < DiceCount; ++die) {
@@ -514,27 +518,33 @@ void BoardSoak::check(bool gestureInProgress)
             return fail(std::to_string(running) + " computer timers run at once");
         if (running > 0 && state.currentPlayer != ComputerBoard::ComputerSeat)
             return fail("a computer timer runs during the human's turn");
-        if (computer.flyingDie < 0 || computer.flyingDie >= DiceCount || computer.flightTarget < 0 || computer.flightTarget >= SymbolCount ||
-            computer.flightProgress < 0 || computer.flightProgress > ComputerBoard::flightSteps(computer.flyingDie))
+        using Step = ComputerBoard::Step;
+        if ((computer.step() == Step::AboutToThrow) != computer.throwDelayTimer.enabled() ||
+            (computer.step() == Step::Deciding) != computer.decisionTimer.enabled() ||
+            (computer.step() == Step::Flying) != computer.flightTimer.enabled())
+            return fail("the computer's step and its timers disagree");
+        const ComputerBoard::Flight& flight = computer.flight();
+        if (flight.die < 0 || flight.die >= DiceCount || flight.symbol < 0 || flight.symbol >= SymbolCount ||
+            flight.progress < 0 || flight.progress > ComputerBoard::flightSteps(flight.die))
             return fail("the computer's flight is out of range");
     }
 
-    const bool active = state.round >= 1 && state.round <= RoundCount && board->turnOver == 0 && !board->nextTurnTimer.enabled();
+    const bool active = state.round >= 1 && state.round <= RoundCount && phase != TurnPhase::TurnOver && phase != TurnPhase::NewGame;
     if (active) {
         if (board->turnBanner.Caption != Seats[state.currentPlayer].banner)
             return fail("the banner reads \"" + board->turnBanner.Caption + "\"");
         if (board->roundBanner.Caption != "ROUND " + std::to_string(state.round) + " OF " + std::to_string(RoundCount))
             return fail("the round banner reads \"" + board->roundBanner.Caption + "\"");
     }
-    if (board->turnOver == 1 && seenTurnOver_ == 0) {
+    if (turnOver(*board) && !seenTurnOver_) {
         ++tally_.turns;
         ++completedTurnsInGame_;
         const int seat = (state.currentPlayer + seats - 1) % seats;
         for (int s = 0; s < SeatCount; ++s)
-            if (totals[s] != seenTotals_[s] + (s == seat ? board->turnScore : 0))
+            if (totals[s] != seenTotals_[s] + (s == seat ? numericValue(board->turnResult.Caption) : 0))
                 return fail("the turn's points went to the wrong score box");
     }
-    if (board->turnOver == 1) {
+    if (turnOver(*board)) {
         if (turnOverSince_ < 0)
             turnOverSince_ = now;
         else if (now - turnOverSince_ > 4000)
@@ -548,7 +558,7 @@ void BoardSoak::check(bool gestureInProgress)
         ++tally_.games;
         if (completedTurnsInGame_ != RoundCount * seats)
             return fail("the game ended after " + std::to_string(completedTurnsInGame_) + " turns");
-        if (board->gameOver != 1 || board->roundBanner.Caption != "END OF GAME")
+        if (phase != TurnPhase::GameOver || board->roundBanner.Caption != "END OF GAME")
             return fail("the game reached round 5 without ending");
     }
     if (active && !turnActive_) {
@@ -562,7 +572,7 @@ void BoardSoak::check(bool gestureInProgress)
             return fail("a turn played sensibly did not end within " + std::to_string(TurnBoundMs) + " ms");
     }
     turnActive_ = active;
-    seenTurnOver_ = board->turnOver;
+    seenTurnOver_ = turnOver(*board);
     seenRound_ = state.round;
     seenTotals_ = totals;
 }

@@ -84,7 +84,7 @@ private:
     int chaosLeft_ = 0;
     std::int64_t sensibleSince_ = 0;
     std::int64_t turnOverSince_ = -1;
-    int seenTurnOver_ = 0;
+    bool seenTurnOver_ = false;
     int seenRound_ = 0;
     std::array<int, SeatCount> seenTotals_{};
     int completedTurnsInGame_ = 0;

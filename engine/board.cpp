@@ -126,7 +126,7 @@ Board::Board(Platform& platform, GlobalState& state, std::string screenName, con
         die.ForeColor = Black;
         die.CaptionChangesOften = true;
         die.onMouseMove = [this, i](int buttons, float x, float y) { dragStep(i, buttons, x, y); };
-        die.onMouseUp = [this, i](int, float, float) { drop(i); };
+        die.onMouseUp = [this, i](int, float, float) { dropAt(i, dice[i]->Left, dice[i]->Top); };
         dice[i] = &die;
     }
     for (int i = 0; i < DiceCount; ++i)

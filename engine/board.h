@@ -62,7 +62,11 @@ public:
     // Keyboard play: 1-5 pick a die, S C M R G set it on a symbol, H sends it home, Space or T
     // throws, N is New Game, Escape is Exit. Every key acts as the mouse would.
     bool keyPress(int key) override;
-    // Drags the die with the left button to just inside the target's corner and lets it go there.
+    // Lets the die go with its corner at (left, top), as a release of the mouse does: the die lies
+    // where it was let go unless a symbol or a home square takes it, and the turn ends once every
+    // die is set aside.
+    void dropAt(int die, float left, float top);
+    // Lifts the die and lets it go just inside the target's corner.
     void placeWithKeyboard(int die, const Control& target);
     int pickedDie() const { return pickedDie_; }
     void describe() override;
@@ -143,7 +147,9 @@ private:
     void exitBoard();
     void winnerFlash();
     void dragStep(int die, int buttons, float x, float y);
-    void drop(int die);
+    // What the symbol's rule makes of the die, and its sound.
+    void setOnSymbol(int die, int symbol);
+    void sendHome(int die);
     void bringBackInside(int die);
     bool inDropZone(const Control& die, const Control& target) const;
     SavedGame positionToSave() const;
@@ -179,7 +185,7 @@ private:
         bool operator==(const SpokenDie&) const = default;
     };
     std::array<SpokenDie, DiceCount> spokenDice_{};
-    std::array<std::string, SeatCount> spokenTotals_;  // the score boxes' captions, as described
+    std::array<std::int16_t, SeatCount> spokenTotals_{};  // the totals, as described
     Faces faces_{};
     Places places_{};
     std::array<std::int16_t, SeatCount> totals_{};

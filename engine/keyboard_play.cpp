@@ -21,12 +21,10 @@ void Board::pickDie(int die)
 
 void Board::placeWithKeyboard(int die, const Control& target)
 {
-    Control& label = *dice[die];
-    const float centreX = target.Left + PlacementOffset + label.Width / 2;
-    const float centreY = target.Top + PlacementOffset + label.Height / 2;
-    mouseDown(label, LeftButton, label.Width / 2, label.Height / 2);
-    mouseMove(label, LeftButton, centreX - label.Left, centreY - label.Top);
-    mouseUp(label, LeftButton, label.Width / 2, label.Height / 2);
+    if (humanLockedOut())
+        return;
+    bringToFront(*dice[die]);
+    dropAt(die, target.Left + PlacementOffset, target.Top + PlacementOffset);
 }
 
 bool Board::keyPress(int key)
@@ -79,7 +77,8 @@ void Board::describe()
     }
     for (int i = 0; i < DiceCount; ++i) {
         const DiePlace where = places_[i];
-        const SpokenDie spoken{faces_[i], where, dice[i]->Highlighted};
+        const bool picked = i == pickedDie_;
+        const SpokenDie spoken{faces_[i], where, picked};
         if (spoken == spokenDice_[i] && !dice[i]->Description.empty())
             continue;
         spokenDice_[i] = spoken;
@@ -92,15 +91,15 @@ void Board::describe()
         description += faces_[i] == 0 ? spoken_.notThrown : std::to_string(faces_[i]);
         description += ", ";
         description += lying;
-        if (dice[i]->Highlighted)
+        if (picked)
             description += spoken_.picked;
     }
     for (int seat = 0; seat < SeatCount; ++seat) {
         Control& box = *scoreBoxes[seat];
-        if (box.Caption == spokenTotals_[seat] && !box.Description.empty())
+        if (totals_[seat] == spokenTotals_[seat] && !box.Description.empty())
             continue;
-        spokenTotals_[seat] = box.Caption;
-        box.Description = fillPattern(spoken_.seatTotal[seat], box.Caption);
+        spokenTotals_[seat] = totals_[seat];
+        box.Description = fillPattern(spoken_.seatTotal[seat], std::to_string(totals_[seat]));
     }
 }
 

@@ -50,13 +50,13 @@ void Board::endGame()
         winnerFlashTimer.start();
     }
     roundBanner.Caption = translate("Board", "END OF GAME");
-    const Control& winnerBox = *scoreBoxes[winner];
-    turnBanner.ForeColor = winnerBox.BackColor;
-    roundBanner.ForeColor = winnerBox.BackColor;
-    throwButton->BackColor = winnerBox.BackColor;
+    const Rgb colour = Seats[winner].colour;
+    turnBanner.ForeColor = colour;
+    roundBanner.ForeColor = colour;
+    throwButton->BackColor = colour;
     for (Control* die : dice) {
-        die->BackColor = winnerBox.BackColor;
-        die->ForeColor = winnerBox.ForeColor;
+        die->BackColor = colour;
+        die->ForeColor = Black;
     }
 }
 
@@ -64,7 +64,7 @@ void Board::winnerFlash()
 {
     // The pattern repeats every eight ticks, so the count wraps there and never overflows.
     flashCount_ = (flashCount_ + 1) % 8;
-    turnBanner.ForeColor = flashCount_ % 2 == 0 ? scoreBoxes[result_.winner]->BackColor : White;
+    turnBanner.ForeColor = flashCount_ % 2 == 0 ? Seats[result_.winner].colour : White;
     if (flashCount_ % 8 == 1)
         sound("wav\\klaxon.wav");
 }

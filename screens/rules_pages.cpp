@@ -173,10 +173,10 @@ void ThrowingRulesPage::throwDemonstration()
         die->Caption.clear();
     RandomSource& random = platform.random;
     random.reseed();
-    for (std::int16_t& value : thrownFaces) {
+    for (int& value : thrownFaces_) {
         const int repeats = static_cast<int>(std::floor(random.draw() * 100));
         for (int n = 0; n < repeats; ++n)
-            value = static_cast<std::int16_t>(face(random));
+            value = face(random);
         if (value == 0)
             value = 1;
     }
@@ -188,7 +188,7 @@ void ThrowingRulesPage::throwDemonstration()
         rollTimer.setInterval(100);
         revealTimer.setInterval(300);
     }
-    revealed = 0;
+    revealed_ = 0;
     revealTimer.start();
     rollTimer.start();
     sound("wav\\cupdice.wav");
@@ -197,22 +197,22 @@ void ThrowingRulesPage::throwDemonstration()
 void ThrowingRulesPage::rollingStep()
 {
     rollTimer.setInterval(5);
-    for (int j = revealed; j < DiceCount; ++j) {
+    for (int j = revealed_; j < DiceCount; ++j) {
         dice[j]->Enabled = true;
         dice[j]->Caption = std::to_string(face(platform.random));
     }
-    if (revealed == DiceCount)
+    if (revealed_ == DiceCount)
         rollTimer.stop();
 }
 
 void ThrowingRulesPage::revealStep()
 {
     revealTimer.setInterval(250);
-    Control& die = *dice[revealed];
+    Control& die = *dice[revealed_];
     die.Enabled = true;
-    die.Caption = std::to_string(thrownFaces[revealed]);
-    ++revealed;
-    if (revealed == DiceCount)
+    die.Caption = std::to_string(thrownFaces_[revealed_]);
+    ++revealed_;
+    if (revealed_ == DiceCount)
         revealTimer.stop();
 }
 

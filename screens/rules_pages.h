@@ -67,13 +67,16 @@ public:
     Timer& revealTimer;                    // reveals one die at a time
     Timer& rollTimer;                    // rolls the faces of the dice not yet revealed
 
-    std::array<std::int16_t, DiceCount> thrownFaces{};  // the thrown values, 0 before the first throw
-    std::int16_t revealed = 0;              // dice already revealed, 0 to DiceCount
+    // Dice already revealed, 0 to DiceCount.
+    int revealed() const { return revealed_; }
 
 private:
     void throwDemonstration();
     void rollingStep();
     void revealStep();
+
+    std::array<int, DiceCount> thrownFaces_{};  // the thrown values, 0 before the first throw
+    int revealed_ = 0;
 };
 
 // Page 3: scoring, an example turn and the printable rules document.

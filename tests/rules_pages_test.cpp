@@ -80,7 +80,7 @@ protected:
         for (std::int64_t t = 1; t <= 3000 && (page.revealTimer.enabled() || page.rollTimer.enabled()); ++t) {
             tp.advance(1);
             for (int i = 0; i < 5; ++i)
-                if (times[i] < 0 && page.revealed > i)
+                if (times[i] < 0 && page.revealed() > i)
                     times[i] = t;
         }
         return times;
@@ -304,11 +304,11 @@ TEST_F(RulesPagesTest, ASecondPressRestartsTheRevealFromTheFirstDieWithNewValues
     ThrowingRulesPage& page = openPage2();
     throwDemonstration({{6}, {6}, {6}, {6}, {6}});
     tp.advance(1800);
-    ASSERT_EQ(page.revealed, 2);
+    ASSERT_EQ(page.revealed(), 2);
 
     throwDemonstration({{2}, {3}, {4}, {5}, {1}});
     EXPECT_THAT(dice(), ElementsAre("", "", "", "", ""));
-    EXPECT_EQ(page.revealed, 0);
+    EXPECT_EQ(page.revealed(), 0);
     EXPECT_THAT(settle(), ElementsAre(1500, 1750, 2000, 2250, 2500));
     EXPECT_THAT(dice(), ElementsAre("2", "3", "4", "5", "1"));
 }
@@ -329,7 +329,7 @@ TEST_F(RulesPagesTest, LeavingPageTwoWhileTheDiceRollEndsTheDemonstration)
         EXPECT_EQ(die->Caption, "") << die->name;
         EXPECT_FALSE(die->Enabled) << die->name;
     }
-    EXPECT_EQ(page2().revealed, 0);
+    EXPECT_EQ(page2().revealed(), 0);
 }
 
 TEST_F(RulesPagesTest, TheRulesDocumentGoesToTheDesktopHandlerAndWhatCannotBeOpenedIsReported)

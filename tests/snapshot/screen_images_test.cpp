@@ -220,7 +220,7 @@ TEST_F(ScreenImages, RulesPagesAndTheDemonstration)
     tp.random.scriptThrow({2, 6, 6, 1, 5});
     click(throwing, *throwing.throwButton);
     advance(3000);
-    ASSERT_EQ(throwing.revealed, 5);
+    ASSERT_EQ(throwing.revealed(), 5);
     expectLooksAsRecorded(throwing, "rules_demonstration");
 }
 

@@ -76,13 +76,13 @@ Board::Board(Platform& platform, GlobalState& state, std::string screenName, con
         symbol.Stretch = true;
         symbol.Description = translate("Board", SymbolNames[k]);
         symbols[k] = &symbol;
-        symbolLabels[k] = &textLabel(addLabel(indexedName("Label3", k), layout.symbolName(k)),
-                                     translate("Board", SymbolNames[k]), arial(24), White, Align::Right);
+        symbolNames[k] = &textLabel(addLabel(indexedName("Label3", k), layout.symbolName(k)),
+                                    translate("Board", SymbolNames[k]), arial(24), White, Align::Right);
     }
-    const std::array<const char*, 3> accepted{"6", "5", "4"};
-    for (int k = 0; k < 3; ++k)
-        symbolLabels[9 - k] = &textLabel(addLabel(indexedName("Label3", 9 - k), layout.officerFace(k)), accepted[k],
-                                         arial(24), White, Align::Left);
+    // The officers' faces are numbered from the last of the labels down.
+    for (int k = 0; k < OfficerCount; ++k)
+        officerFaces[k] = &textLabel(addLabel(indexedName("Label3", 9 - k), layout.officerFace(k)),
+                                     std::to_string(officerFace(k)), arial(24), White, Align::Left);
 
     for (int seat = 0; seat < SeatCount; ++seat) {
         Control& box = addLabel(indexedName("Label5", seat), layout.scoreBox(seat));

@@ -79,7 +79,8 @@ public:
     Control& logo;
     Control& symbolPanel;
     std::array<Control*, SymbolCount> symbols{};  // SHIP, CAPTAIN, MATE, CREW, CARGO
-    std::array<Control*, 10> symbolLabels{};       // names 0-4; the faces SHIP, CAPTAIN and MATE take at 9, 8, 7
+    std::array<Control*, SymbolCount> symbolNames{};
+    std::array<Control*, OfficerCount> officerFaces{};  // the face each officer's symbol takes
     Control& turnBanner;
     Control& roundBanner;
     Control& throwBanner;

@@ -19,10 +19,11 @@ public:
     Control& soundBox;
     Control& hideDesktopBox;
     std::array<Control*, SeatCount> playerButtons{};  // "1" (against the computer), then "2" and up
-    std::array<Control*, 13> texts{};         // the heading, the notice and the web address open the web site
+    // A click on any of these three opens the web site.
+    Control* heading = nullptr;
+    Control* notice = nullptr;  // the publisher's
+    Control* webAddress = nullptr;
     Control* exitButton = nullptr;
-
-    static constexpr int Heading = 0, Notice = 1, WebAddress = 12;
 
 private:
     void startGame(int button);

@@ -39,11 +39,11 @@ RulesPage::RulesPage(Platform& platform, GlobalState& state, const Page& page)
     frame.Height = layout::RulesPages.height;
     frame.BorderColor = Black;
 
-    Control& heading =
-        text(0, BRINEMARK_TEXT("RulesPages", "The Rules of Brinemark"), layout::RulesPages.heading, true);
-    heading.font.points = 15.75f;
-    heading.Alignment = Align::Center;
-    text(page.pageNumberIndex, page.pageNumber, layout::RulesPages.pageNumber, true).font.points = 9.75f;
+    heading = &text(0, BRINEMARK_TEXT("RulesPages", "The Rules of Brinemark"), layout::RulesPages.heading, true);
+    heading->font.points = 15.75f;
+    heading->Alignment = Align::Center;
+    pageNumber = &text(page.pageNumberIndex, page.pageNumber, layout::RulesPages.pageNumber, true);
+    pageNumber->font.points = 9.75f;
 
     picture = &addImage("Image1", page.picturePlace);
     picture->Description = translate("RulesPages", page.pictureDescription);
@@ -56,7 +56,7 @@ Control& RulesPage::text(int index, const char* caption, const layout::Box& box,
     label.font = Font{"Arial", 12, bold};
     label.ForeColor = Yellow;
     label.WordWrap = !bold;
-    texts[index] = &label;
+    texts.push_back(&label);
     return label;
 }
 

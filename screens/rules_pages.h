@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "game_size.h"
 #include "global_state.h"
@@ -24,7 +25,9 @@ public:
     void closeRequested() override { navigate(ExitButton); }
 
     Control& frame;                     // the window's one-pixel border
-    std::array<Control*, 21> texts{};   // by the page's own numbering; unused indices stay empty
+    Control* heading = nullptr;
+    Control* pageNumber = nullptr;
+    std::vector<Control*> texts;        // every text of the page, in the order added
     std::array<Control*, 3> navigation{};      // navigation, indexed as above; empty where a page has none
     Control* picture = nullptr;             // the page's picture
 
@@ -41,7 +44,8 @@ protected:
     };
     RulesPage(Platform& platform, GlobalState& state, const Page& page);
 
-    // A yellow text of the page: bold for headings, wrapped regular text for paragraphs.
+    // A yellow text of the page: bold for headings, wrapped regular text for paragraphs. The page
+    // numbers its texts in its own way, which only their names keep.
     Control& text(int index, const char* caption, const layout::Box& box, bool bold);
     void addNavigation();
 

@@ -21,7 +21,7 @@ TEST_F(BoardTest, OpensFittedAndCentredWithOrangeToPlayInRoundOne)
     EXPECT_EQ(b.Left, 1680);  // on a display of 15360 x 11520 twips
     EXPECT_EQ(b.Top, 1260);
 
-    EXPECT_EQ(b.symbolLabels[9]->Caption + b.symbolLabels[8]->Caption + b.symbolLabels[7]->Caption, "654");
+    EXPECT_EQ(b.officerFaces[0]->Caption + b.officerFaces[1]->Caption + b.officerFaces[2]->Caption, "654");
 
     EXPECT_EQ(b.turnBanner.Caption, "ORANGE TO PLAY");
     EXPECT_EQ(b.turnBanner.ForeColor, rgb(255, 128, 0));

@@ -59,9 +59,9 @@ TEST_F(LanguageTest, TheBannersOfATurnFollowTheLanguageAndTheScoresStayNumbers)
     EXPECT_EQ(b.turnBanner.Caption, "ORANGE AM ZUG");
     EXPECT_EQ(b.roundBanner.Caption, "RUNDE 1 VON 4");
     EXPECT_EQ(b.throwButton->Caption, "Würfeln");
-    EXPECT_EQ(b.symbolLabels[0]->Caption, "SCHIFF");
+    EXPECT_EQ(b.symbolNames[0]->Caption, "SCHIFF");
     // A text the language does not have stays English.
-    EXPECT_EQ(b.symbolLabels[1]->Caption, "CAPTAIN");
+    EXPECT_EQ(b.symbolNames[1]->Caption, "CAPTAIN");
 
     throwAndSettle({6, 5, 4, 6, 6});
     EXPECT_EQ(b.throwBanner.Caption, "WURF 1");

@@ -116,17 +116,16 @@ TEST_F(RulesPagesTest, EveryPageIsAFittedBlueBorderlessWindowWithHeadingNumberPi
         EXPECT_EQ(page.frame.kind, ControlKind::Shape);
         EXPECT_FALSE(page.frame.Opaque);
 
-        const Control& heading = *page.texts[0];
+        const Control& heading = *page.heading;
         EXPECT_EQ(heading.Caption, "The Rules of Brinemark");
         EXPECT_EQ(heading.font, (Font{"Arial", 15.75f, true}));
         EXPECT_EQ(heading.Alignment, Align::Center);
-        const Control& number = *page.texts[p.pageNumberIndex];
+        const Control& number = *page.pageNumber;
+        EXPECT_EQ(number.name, "Label1(" + std::to_string(p.pageNumberIndex) + ")");
         EXPECT_EQ(number.Caption, p.pageNumber);
         EXPECT_EQ(number.font, (Font{"Arial", 9.75f, true}));
 
         for (const Control* text : page.texts) {
-            if (text == nullptr)
-                continue;
             EXPECT_EQ(text->ForeColor, Yellow) << text->name;
             EXPECT_FALSE(text->Opaque) << text->name;
             EXPECT_EQ(text->font.family, "Arial") << text->name;

@@ -207,12 +207,12 @@ TEST_F(ScreensTest, EveryPartOfTheWebLinkOpensThePublishersSiteSilently)
     toOptions();
     OptionsScreen& o = options();
     tp.takeSounds();
-    for (int index : {OptionsScreen::Heading, OptionsScreen::WebAddress, OptionsScreen::Notice})
-        click(o, *o.texts[index]);
+    for (Control* text : {o.heading, o.webAddress, o.notice})
+        click(o, *text);
     EXPECT_THAT(tp.desktop.opened, ElementsAre(publisherUrl(), publisherUrl(), publisherUrl()));
     EXPECT_TRUE(tp.takeSounds().empty());
     EXPECT_TRUE(tp.screens.loaded(screen::Options));
-    EXPECT_EQ(o.texts[OptionsScreen::WebAddress]->Caption, publisherAddressForDisplay());
+    EXPECT_EQ(o.webAddress->Caption, publisherAddressForDisplay());
     EXPECT_THAT(tp.desktop.reported, IsEmpty());
 }
 
@@ -221,7 +221,7 @@ TEST_F(ScreensTest, AWebSiteWithNoBrowserToOpenItIsReportedWithItsAddressAndTheS
     toOptions();
     OptionsScreen& o = options();
     tp.desktop.handles = false;
-    click(o, *o.texts[OptionsScreen::WebAddress]);
+    click(o, *o.webAddress);
     EXPECT_THAT(tp.desktop.reported, ElementsAre(AllOf(HasSubstr(publisherUrl()), HasSubstr("could not be opened"))));
     EXPECT_TRUE(tp.screens.loaded(screen::Options));
     EXPECT_EQ(tp.topmost(), &o);

@@ -375,7 +375,7 @@ TEST(FailedOpenings, ReachNoWindowAndLeaveOneWarningLineEach)
 
     warnings.clear();
     const QtMessageHandler previous = qInstallMessageHandler(keepWarnings);
-    options.click(*options.texts[OptionsScreen::WebAddress]);
+    options.click(*options.webAddress);
     rules.click(*rules.documentButton);
     session.settle();
     QCoreApplication::processEvents();

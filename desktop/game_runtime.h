@@ -9,6 +9,7 @@
 #include "qt_services.h"
 #include "qt_translator.h"
 #include "screen_registry.h"
+#include "working_directory_files.h"
 
 namespace brinemark {
 
@@ -40,6 +41,7 @@ private:
     QtRandom random_;
     QtDisplay display_;
     QtDesktopHandler desktop_;
+    WorkingDirectoryFiles files_;
     QtTranslator translator_;
     Platform platform_;
     DesktopSession session_;

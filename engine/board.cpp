@@ -355,7 +355,7 @@ SavedGame Board::positionToSave() const
 
 void Board::saveGame()
 {
-    writeSavedGame(positionToSave(), platform.workingDirectory);
+    writeSavedGame(positionToSave(), platform.files);
 }
 
 void Board::exitBoard()

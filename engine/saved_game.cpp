@@ -1,42 +1,16 @@
 #include "saved_game.h"
 
-#include <cerrno>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cctype>
-#include <cstdlib>
-#include <system_error>
 
-#include "paths.h"
-#include "regular_file.h"
+#include "platform.h"
 
 namespace brinemark {
-
-namespace fs = std::filesystem;
 
 namespace {
 
 // A saved game is a few short lines; anything longer than this is not one.
 constexpr std::size_t MaxReadBytes = 4096;
-
-bool writeAll(int fd, const std::string& text)
-{
-    const char* data = text.data();
-    std::size_t left = text.size();
-    while (left > 0) {
-        const ssize_t written = ::write(fd, data, left);
-        if (written < 0 && errno == EINTR)
-            continue;
-        if (written <= 0)
-            return false;
-        data += written;
-        left -= static_cast<std::size_t>(written);
-    }
-    return true;
-}
 
 std::string_view trimmed(std::string_view text)
 {
@@ -171,110 +145,9 @@ std::string formatSavedGame(const SavedGame& g)
     return text;
 }
 
-namespace {
-
-// Writes the complete record to an open file and makes it durable.
-bool writeDurably(int fd, const std::string& record)
+bool writeSavedGame(const SavedGame& game, GameFiles& files)
 {
-    return writeAll(fd, record) && ::fsync(fd) == 0;
-}
-
-bool isRefusal(int error) { return error == EACCES || error == EPERM; }
-
-// The mode a file created now gets: read and write for everyone, less the umask.
-mode_t creationMode()
-{
-    // The process's umask as the kernel reports it, without changing it under other threads.
-    if (const auto status = readRegularFile("/proc/self/status", 4096)) {
-        const std::size_t at = status->find("\nUmask:");
-        if (at != std::string::npos)
-            return 0666 & ~static_cast<mode_t>(std::strtoul(status->c_str() + at + 7, nullptr, 8));
-    }
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    return 0666 & ~mask;
-}
-
-// The record in an unnamed file of the folder, named only once complete, so that a process
-// killed while writing leaves nothing behind. False, with nothing named, when that cannot be done;
-// refused tells whether the folder refused the file.
-bool writeUnnamedThenName(const std::string& record, const fs::path& folder, std::string& named, bool& refused)
-{
-    // The kernel applies the umask to the mode given here.
-    const int fd = ::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
-    if (fd < 0) {
-        refused = isRefusal(errno);
-        return false;
-    }
-    bool done = writeDurably(fd, record);
-    if (done) {
-        const std::string self = "/proc/self/fd/" + std::to_string(fd);
-        done = false;
-        for (int attempt = 0; attempt < 8 && !done; ++attempt) {
-            named = (folder / (".lastgame.inf." + std::to_string(::getpid()) + "-" + std::to_string(attempt))).string();
-            done = ::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, named.c_str(), AT_SYMLINK_FOLLOW) == 0;
-            if (!done && errno != EEXIST) {
-                refused = isRefusal(errno);
-                break;
-            }
-        }
-    }
-    return ::close(fd) == 0 && done;
-}
-
-// The same through a named temporary file, where the folder has no unnamed files.
-bool writeTemporaryFile(const std::string& record, const fs::path& folder, std::string& named, bool& refused)
-{
-    named = (folder / ".lastgame.inf.XXXXXX").string();
-    const int fd = ::mkstemp(named.data());
-    if (fd < 0) {
-        refused = isRefusal(errno);
-        return false;
-    }
-    // mkstemp makes its file private whatever the umask; give it the mode any new file gets.
-    const bool written = writeDurably(fd, record) && ::fchmod(fd, creationMode()) == 0;
-    if (::close(fd) == 0 && written)
-        return true;
-    std::error_code error;
-    fs::remove(named, error);
-    return false;
-}
-
-// Where the folder takes no new file but the saved game itself may be written, the record goes
-// into it in place. A process killed meanwhile leaves a torn record, which the reader rejects.
-// Only a regular file is written: never a pipe or a device, nor a link's target.
-bool rewriteInPlace(const std::string& record, const fs::path& target)
-{
-    const int fd = ::open(target.c_str(), O_WRONLY | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    struct stat info {};
-    const bool done = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && ::ftruncate(fd, 0) == 0 &&
-                      writeDurably(fd, record);
-    return ::close(fd) == 0 && done;
-}
-
-}  // namespace
-
-bool writeSavedGame(const SavedGame& game, const fs::path& workingDirectory)
-{
-    const fs::path target = fileToWrite(workingDirectory, SavedGameFile);
-    const fs::path folder = target.parent_path();
-    const std::string record = formatSavedGame(game);
-    std::string temporary;
-    bool refused = false;
-    if (writeUnnamedThenName(record, folder, temporary, refused) ||
-        (!refused && writeTemporaryFile(record, folder, temporary, refused))) {
-        std::error_code error;
-        fs::rename(temporary, target, error);
-        if (!error)
-            return true;
-        // A sticky folder lets us add files but not replace another's.
-        refused = isRefusal(error.value());
-        fs::remove(temporary, error);
-    }
-    // A full disk or a folder in the way is not a refusal: the saved game there stays as it is.
-    return refused && rewriteInPlace(record, target);
+    return files.write(SavedGameFile, formatSavedGame(game));
 }
 
 SavedGameParse parseSavedGame(std::string_view contents)
@@ -306,12 +179,9 @@ SavedGameParse parseSavedGame(std::string_view contents)
     return result;
 }
 
-bool readSavedGame(GlobalState& state, const fs::path& workingDirectory)
+bool readSavedGame(GlobalState& state, GameFiles& files)
 {
-    const auto file = findFile(workingDirectory, SavedGameFile);
-    if (!file)
-        return false;
-    const auto contents = readRegularFile(*file, MaxReadBytes);
+    const auto contents = files.read(SavedGameFile, MaxReadBytes);
     if (!contents)
         return false;
 

@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cstdint>
-#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -10,6 +9,8 @@
 #include "global_state.h"
 
 namespace brinemark {
+
+class GameFiles;
 
 inline constexpr const char* SavedGameFile = "lastgame.inf";
 
@@ -37,11 +38,8 @@ void restoreSavedGame(GlobalState& state, const SavedGame& game);
 // One line of a decimal number for each field, each ended by CR LF.
 std::string formatSavedGame(const SavedGame& game);
 
-// Writes the file in the working directory through a temporary file renamed over it, so that
-// the saved game there is either the old one or the new one, never a part. Where the folder
-// refuses new files but the saved game itself may be written, it is rewritten in place (a torn
-// record is rejected by the reader). The file gets the mode the umask gives. False on failure.
-bool writeSavedGame(const SavedGame& game, const std::filesystem::path& workingDirectory);
+// Saves the game in the working directory's "lastgame.inf", whole or not at all. False on failure.
+bool writeSavedGame(const SavedGame& game, GameFiles& files);
 
 // How far a file's contents could be read.
 struct SavedGameParse {
@@ -53,6 +51,6 @@ SavedGameParse parseSavedGame(std::string_view contents);
 
 // Reads the saved game into the state. On a failure to read a line, the fields before it keep
 // their new values; a file whose values no board can open with changes nothing. True on success.
-bool readSavedGame(GlobalState& state, const std::filesystem::path& workingDirectory);
+bool readSavedGame(GlobalState& state, GameFiles& files);
 
 }  // namespace brinemark

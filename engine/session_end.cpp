@@ -14,7 +14,7 @@ void Board::sessionEnding()
         if (record.round > RoundCount)
             return;  // that was the game's last turn: it has ended
     }
-    writeSavedGame(record, platform.workingDirectory);
+    writeSavedGame(record, platform.files);
 }
 
 }  // namespace brinemark

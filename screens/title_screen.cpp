@@ -75,7 +75,7 @@ void TitleScreen::startNewGame()
 
 void TitleScreen::restartPreviousGame()
 {
-    if (!readSavedGame(state, platform.workingDirectory)) {
+    if (!readSavedGame(state, platform.files)) {
         state.resuming = 0;
         return;
     }

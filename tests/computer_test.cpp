@@ -315,7 +315,7 @@ TEST_F(ComputerTest, ExitDuringTheComputersTurnSavesTheStartOfThatTurn)
     clickExit();
     EXPECT_FALSE(tp.screens.loaded(screen::ComputerBoard));
     GlobalState read;
-    ASSERT_TRUE(readSavedGame(read, tp.directory.path()));
+    ASSERT_TRUE(readSavedGame(read, tp.files));
     EXPECT_EQ(read.playerCount, 2);
     EXPECT_EQ(read.currentPlayer, 1);
     EXPECT_EQ(read.round, 1);

@@ -47,8 +47,7 @@ class LanguageTest : public BoardFixture {
 protected:
     std::string savedGame() const
     {
-        std::ifstream file(tp.directory.path() / SavedGameFile, std::ios::binary);
-        return {std::istreambuf_iterator<char>(file), {}};
+        return tp.files.contents(SavedGameFile).value_or("");
     }
 };
 

@@ -52,13 +52,9 @@ protected:
     }
     void saveFile(const std::string& bytes)
     {
-        std::ofstream(tp.directory.path() / SavedGameFile, std::ios::binary) << bytes;
+        tp.files.write(SavedGameFile, bytes);
     }
-    std::string savedBytes() const
-    {
-        std::ifstream in(tp.directory.path() / SavedGameFile, std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    }
+    std::string savedBytes() const { return tp.files.contents(SavedGameFile).value_or(""); }
     void restart() { click(title(), title().restartButton); }
     std::vector<std::string> loaded() const { return tp.screens.loadedNames(); }
 
@@ -315,9 +311,7 @@ TEST_F(ScreensTest, ASavedGameOpensTheBoardItNamesWhenTheBoardCanShowItsSeatsRou
         for (int seat = 0; seat < 2; ++seat)
             EXPECT_EQ(b.scoreBoxes[seat]->Caption, std::to_string(read.totals[seat]));
         click(b, *b.exitButton);
-        std::ostringstream saved;
-        saved << std::ifstream(tp.directory.path() / SavedGameFile, std::ios::binary).rdbuf();
-        EXPECT_EQ(saved.str(), c.contents) << "kept as read";
+        EXPECT_EQ(savedBytes(), c.contents) << "kept as read";
     }
 }
 
@@ -367,7 +361,7 @@ TEST_F(ScreensTest, ABoardsExitAndCloseControlSaveAndShowAFreshTitleScreen)
     EXPECT_EQ(tp.topmost(), tp.screens.find(screen::Title));
     EXPECT_THAT(tp.takeSounds(), ElementsAre("wav\\click1.wav"));
     GlobalState read;
-    ASSERT_TRUE(readSavedGame(read, tp.directory.path()));
+    ASSERT_TRUE(readSavedGame(read, tp.files));
     EXPECT_EQ(read.playerCount, 3);
     EXPECT_EQ(read.hideDesktop, 1);
 }
@@ -384,7 +378,7 @@ TEST_F(ScreensTest, TheTitleScreensExitAndCloseEndTheProgramWithoutSaving)
             t.click(t.exitButton);
         EXPECT_TRUE(fresh.windows.quit);
         EXPECT_TRUE(fresh.screens.loadedNames().empty());
-        EXPECT_FALSE(std::filesystem::exists(fresh.directory.path() / SavedGameFile));
+        EXPECT_TRUE(fresh.files.files.empty());
     }
 }
 

@@ -18,16 +18,9 @@ const std::string EarlierGame = "3\r\n1\r\n2\r\n0\r\n10\r\n7\r\n4\r\n0\r\n1\r\n0
 
 class SessionEndTest : public BoardFixture {
 protected:
-    void SetUp() override { std::ofstream(savedFile(), std::ios::binary) << EarlierGame; }
+    void SetUp() override { tp.files.write(SavedGameFile, EarlierGame); }
 
-    fs::path savedFile() const { return tp.directory.path() / SavedGameFile; }
-    std::string saved() const
-    {
-        std::ifstream in(savedFile(), std::ios::binary);
-        std::ostringstream contents;
-        contents << in.rdbuf();
-        return contents.str();
-    }
+    std::string saved() const { return tp.files.contents(SavedGameFile).value_or(""); }
     void endSession()
     {
         tp.screens.endSession();
@@ -123,16 +116,12 @@ TEST_F(SessionEndTest, AFinishedGameOrAScreenWithoutAGameWritesNothing)
     for (const char* screenName : {screen::Title, screen::Options, screen::RulesPage2}) {
         SCOPED_TRACE(screenName);
         TestPlatform platform;
-        std::ofstream(platform.directory.path() / SavedGameFile, std::ios::binary) << EarlierGame;
+        platform.files.write(SavedGameFile, EarlierGame);
         platform.screens.show(screenName);
         platform.screens.endSession();
         platform.screens.collect();
         EXPECT_TRUE(platform.windows.quit);
-        std::ifstream in(platform.directory.path() / SavedGameFile, std::ios::binary);
-        std::ostringstream contents;
-        contents << in.rdbuf();
-        EXPECT_EQ(contents.str(), EarlierGame);
-        EXPECT_EQ(std::distance(fs::directory_iterator(platform.directory.path()), fs::directory_iterator()), 1);
+        EXPECT_EQ(platform.files.files, (std::map<std::string, std::string>{{SavedGameFile, EarlierGame}}));
     }
 }
 

@@ -5,12 +5,11 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <string>
 #include <string_view>
 
+#include "memory_files.h"
 #include "saved_game.h"
-#include "scratch_directory.h"
 
 namespace {
 
@@ -75,15 +74,10 @@ void checkParse(std::string_view contents)
 
 void checkRead(std::string_view contents)
 {
-    static const brinemark::testing::ScratchDirectory folder("brinemark-fuzz");
-    {
-        std::ofstream out(folder.path() / brinemark::SavedGameFile, std::ios::binary | std::ios::trunc);
-        out.write(contents.data(), static_cast<std::streamsize>(contents.size()));
-        if (!out)
-            fail("cannot write the scratch file");
-    }
+    brinemark::testing::MemoryFiles files;
+    files.write(brinemark::SavedGameFile, std::string(contents));
     GlobalState state = sentinelState();
-    const bool read = brinemark::readSavedGame(state, folder.path());
+    const bool read = brinemark::readSavedGame(state, files);
     require(state.resuming == 5, "the reader touched Resuming");
     if (read) {
         require(boardCanShow(savedGameOf(state)), "readSavedGame accepted a position no board can show");

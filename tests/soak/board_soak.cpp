@@ -19,14 +19,6 @@ namespace {
 
 constexpr int Buttons[] = {LeftButton, RightButton, MiddleButton};
 
-std::optional<std::string> fileBytes(const std::filesystem::path& file)
-{
-    std::ifstream in(file, std::ios::binary);
-    if (!in)
-        return std::nullopt;
-    return std::string{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 bool isFace(const std::string& caption)
 {
     return caption.empty() || (caption.size() == 1 && caption[0] >= '1' && caption[0] < '1' + HighestFace);
@@ -109,7 +101,7 @@ void BoardSoak::openNewGame()
 void BoardSoak::resumeSavedGame()
 {
     check(false);
-    if (!readSavedGame(tp.state, tp.directory.path())) {
+    if (!readSavedGame(tp.state, tp.files)) {
         openNewGame();
         return;
     }
@@ -246,8 +238,7 @@ void BoardSoak::clickControl(Control& control)
 void BoardSoak::exitBoard(bool throughCloseBox)
 {
     Board& board = *currentBoard();
-    const std::filesystem::path file = tp.directory.path() / SavedGameFile;
-    const auto before = fileBytes(file);
+    const auto before = tp.files.contents(SavedGameFile);
     const bool refused = board.phase() == TurnPhase::TurnOver || board.phase() == TurnPhase::NewGame;
     const bool saves = !refused && board.phase() != TurnPhase::GameOver;
     SavedGame expected;
@@ -268,7 +259,7 @@ void BoardSoak::exitBoard(bool throughCloseBox)
     note(throughCloseBox ? "close box" : "Exit");
 
     const bool stillOpen = currentBoard() != nullptr;
-    const auto after = fileBytes(file);
+    const auto after = tp.files.contents(SavedGameFile);
     if (refused && !stillOpen)
         fail("Exit during the banner closed the board");
     else if (!refused && stillOpen)
@@ -279,7 +270,7 @@ void BoardSoak::exitBoard(bool throughCloseBox)
         fail("the saved game changed although nothing was to be saved");
     else if (saves) {
         GlobalState read;
-        if (!readSavedGame(read, tp.directory.path()))
+        if (!readSavedGame(read, tp.files))
             fail("the game just saved cannot be read back");
     }
     check(false);

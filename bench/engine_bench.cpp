@@ -6,7 +6,7 @@
 
 #include "bench_support.h"
 #include "board.h"
-#include "screen_names.h"
+#include "human_board.h"
 #include "computer_board.h"
 
 namespace {

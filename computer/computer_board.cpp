@@ -2,7 +2,6 @@
 
 #include "computer_move.h"
 #include "palette.h"
-#include "screen_names.h"
 
 namespace brinemark {
 

@@ -7,6 +7,10 @@
 
 namespace brinemark {
 
+namespace screen {
+inline constexpr const char* ComputerBoard = "shipcomputer";
+}  // namespace screen
+
 // The board on which one person, Orange, plays against the computer, Magenta.
 class ComputerBoard final : public Board {
 public:

@@ -7,7 +7,6 @@
 #include "presentation.h"
 #include "publisher.h"
 #include "saved_game.h"
-#include "screen_names.h"
 #include "screen_registry.h"
 
 namespace brinemark {

@@ -1,10 +1,14 @@
 #include "options_screen.h"
 
+#include "computer_board.h"
+#include "human_board.h"
+#include "options_layout.h"
 #include "palette.h"
 #include "presentation.h"
 #include "publisher.h"
-#include "screen_names.h"
+#include "rules_pages.h"
 #include "screen_registry.h"
+#include "title_screen.h"
 
 namespace brinemark {
 

@@ -7,6 +7,10 @@
 
 namespace brinemark {
 
+namespace screen {
+inline constexpr const char* Options = "Startplay2";
+}  // namespace screen
+
 // Chooses the number of players, sound and the backdrop, and starts a game.
 class OptionsScreen final : public Screen {
 public:

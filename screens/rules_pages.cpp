@@ -8,7 +8,7 @@
 #include "paths.h"
 #include "presentation.h"
 #include "regular_file.h"
-#include "screen_names.h"
+#include "rules_pages_layout.h"
 #include "screen_registry.h"
 
 namespace brinemark {

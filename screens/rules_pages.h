@@ -12,6 +12,12 @@
 
 namespace brinemark {
 
+namespace screen {
+inline constexpr const char* RulesPage1 = "Vorparules";
+inline constexpr const char* RulesPage2 = "Vorparules2";
+inline constexpr const char* RulesPage3 = "Vorparules2b";
+}  // namespace screen
+
 // What the three rules pages share: the blue bordered window, the heading, the page number,
 // the navigation buttons and one picture shown at its own size.
 class RulesPage : public Screen {

@@ -1,11 +1,14 @@
 #include "title_screen.h"
 
+#include "computer_board.h"
+#include "human_board.h"
+#include "options_screen.h"
 #include "palette.h"
 #include "presentation.h"
 #include "publisher.h"
 #include "saved_game.h"
-#include "screen_names.h"
 #include "screen_registry.h"
+#include "title_layout.h"
 
 namespace brinemark {
 

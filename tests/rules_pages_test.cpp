@@ -11,7 +11,7 @@
 
 #include "options_screen.h"
 #include "rules_pages.h"
-#include "screen_names.h"
+#include "human_board.h"
 #include "test_platform.h"
 
 namespace brinemark::testing {

@@ -10,7 +10,9 @@
 #include "publisher.h"
 #include "saved_game.h"
 #include "saved_game_example.h"
-#include "screen_names.h"
+#include "computer_board.h"
+#include "human_board.h"
+#include "rules_pages.h"
 #include "test_platform.h"
 #include "title_screen.h"
 

@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include "board_fixture.h"
+#include "options_screen.h"
+#include "rules_pages.h"
 #include "saved_game.h"
 
 namespace brinemark::testing {

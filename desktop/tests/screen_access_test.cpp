@@ -22,7 +22,8 @@
 #include "publisher.h"
 #include "qt_services.h"
 #include "rules_pages.h"
-#include "screen_names.h"
+#include "computer_board.h"
+#include "human_board.h"
 #include "test_platform.h"
 #include "title_screen.h"
 

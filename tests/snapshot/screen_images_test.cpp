@@ -23,7 +23,9 @@
 #include "game_runtime.h"
 #include "qt_services.h"
 #include "rules_pages.h"
-#include "screen_names.h"
+#include "computer_board.h"
+#include "human_board.h"
+#include "options_screen.h"
 #include "test_platform.h"
 
 namespace brinemark {

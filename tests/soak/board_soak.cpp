@@ -10,7 +10,7 @@
 #include "computer_move.h"
 #include "presentation.h"
 #include "saved_game.h"
-#include "screen_names.h"
+#include "human_board.h"
 #include "computer_board.h"
 
 namespace brinemark::testing {

@@ -15,14 +15,19 @@ namespace brinemark {
 struct Seat {
     const char* banner;
     const char* winner;
+    const char* spokenTotal;  // what a screen reader says of the seat's score box
     Rgb colour;
 };
 
 inline constexpr std::array<Seat, SeatCount> Seats{{
-    {BRINEMARK_TEXT("Board", "ORANGE TO PLAY"), BRINEMARK_TEXT("Board", "ORANGE HAS WON!"), palette::Orange},
-    {BRINEMARK_TEXT("Board", "MAGENTA TO PLAY"), BRINEMARK_TEXT("Board", "MAGENTA HAS WON!"), palette::Magenta},
-    {BRINEMARK_TEXT("Board", "YELLOW TO PLAY"), BRINEMARK_TEXT("Board", "YELLOW HAS WON!"), palette::Yellow},
-    {BRINEMARK_TEXT("Board", "GREEN TO PLAY"), BRINEMARK_TEXT("Board", "GREEN HAS WON!"), palette::Green},
+    {BRINEMARK_TEXT("Board", "ORANGE TO PLAY"), BRINEMARK_TEXT("Board", "ORANGE HAS WON!"),
+     BRINEMARK_TEXT("Board", "Orange: %1"), palette::Orange},
+    {BRINEMARK_TEXT("Board", "MAGENTA TO PLAY"), BRINEMARK_TEXT("Board", "MAGENTA HAS WON!"),
+     BRINEMARK_TEXT("Board", "Magenta: %1"), palette::Magenta},
+    {BRINEMARK_TEXT("Board", "YELLOW TO PLAY"), BRINEMARK_TEXT("Board", "YELLOW HAS WON!"),
+     BRINEMARK_TEXT("Board", "Yellow: %1"), palette::Yellow},
+    {BRINEMARK_TEXT("Board", "GREEN TO PLAY"), BRINEMARK_TEXT("Board", "GREEN HAS WON!"),
+     BRINEMARK_TEXT("Board", "Green: %1"), palette::Green},
 }};
 
 inline constexpr std::array<const char*, SymbolCount> SymbolNames{

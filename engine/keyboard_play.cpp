@@ -60,9 +60,6 @@ bool Board::keyPress(int key)
 void Board::describe()
 {
     if (spoken_.dieNames[0].empty()) {
-        static constexpr std::array<const char*, SeatCount> seatTotals{
-            BRINEMARK_TEXT("Board", "Orange: %1"), BRINEMARK_TEXT("Board", "Magenta: %1"),
-            BRINEMARK_TEXT("Board", "Yellow: %1"), BRINEMARK_TEXT("Board", "Green: %1")};
         const std::string die = translate("Board", "Die %1");
         for (int i = 0; i < DiceCount; ++i)
             spoken_.dieNames[i] = fillPattern(die, i + 1) + ": ";
@@ -73,7 +70,7 @@ void Board::describe()
         for (int k = 0; k < SymbolCount; ++k)
             spoken_.onSymbol[k] = fillPattern(translate("Board", "on %1"), translate("Board", SymbolNames[k]));
         for (int seat = 0; seat < SeatCount; ++seat)
-            spoken_.seatTotal[seat] = translate("Board", seatTotals[seat]);
+            spoken_.seatTotal[seat] = translate("Board", Seats[seat].spokenTotal);
     }
     for (int i = 0; i < DiceCount; ++i) {
         const DiePlace where = places_[i];

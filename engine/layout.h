@@ -49,7 +49,7 @@ inline constexpr BoardLayout ComputerBoard{4200};
 
 // The computer's board shows two large score boxes and keeps the other two small and hidden.
 inline constexpr std::array<float, 2> ComputerScoreBoxLefts{6480, 8400};
-inline constexpr std::array<Box, 2> ComputerHiddenScoreBoxes{{{10560, 6240, 855, 315}, {10560, 6720, 855, 315}}};
+inline constexpr std::array<Box, SeatCount - 2> ComputerHiddenScoreBoxes{{{10560, 6240, 855, 315}, {10560, 6720, 855, 315}}};
 inline constexpr Box ComputerCaption{5280, 7440, 5655, 405};
 
 // Score boxes of the seats in play on the human board: their spacing and the first one's left.

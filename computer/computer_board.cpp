@@ -33,8 +33,8 @@ ComputerBoard::ComputerBoard(Platform& platform, GlobalState& state)
 void ComputerBoard::load()
 {
     Board::load();
-    setScoreBox(2, 0);
-    setScoreBox(3, 0);
+    for (int seat = ComputerSeat + 1; seat < SeatCount; ++seat)
+        setScoreBox(seat, 0);
     if (state.resuming == 1 && state.currentPlayer == ComputerSeat) {
         step_ = Step::AboutToThrow;
         throwDelayTimer.start();

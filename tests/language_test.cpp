@@ -1,5 +1,3 @@
-#include <fstream>
-#include <iterator>
 #include <set>
 #include <string>
 #include <vector>
@@ -10,6 +8,8 @@
 #include "board_fixture.h"
 #include "saved_game.h"
 #include "computer_board.h"
+#include "options_screen.h"
+#include "rules_pages.h"
 #include "title_screen.h"
 
 namespace brinemark::testing {

@@ -1,7 +1,3 @@
-#include <fstream>
-#include <iterator>
-#include <sstream>
-
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 

@@ -1,7 +1,6 @@
 // The desktop session ending while the game runs: the game in play is kept as Exit keeps it.
 
-#include <fstream>
-#include <sstream>
+#include <map>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -13,8 +12,6 @@
 
 namespace brinemark::testing {
 namespace {
-
-namespace fs = std::filesystem;
 
 const std::string EarlierGame = "3\r\n1\r\n2\r\n0\r\n10\r\n7\r\n4\r\n0\r\n1\r\n0\r\n";
 

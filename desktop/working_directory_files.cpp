@@ -33,7 +33,6 @@ bool writeAll(int fd, const std::string& text)
     return true;
 }
 
-
 // Writes the complete record to an open file and makes it durable.
 bool writeDurably(int fd, const std::string& record)
 {

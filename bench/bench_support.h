@@ -14,6 +14,7 @@
 
 #include "all_screens.h"
 #include "global_state.h"
+#include "memory_files.h"
 #include "platform.h"
 #include "screen_registry.h"
 #include "virtual_clock.h"
@@ -117,7 +118,8 @@ struct GameOnVirtualClock {
     ScriptedDraws random;
     FixedDisplay display;
     NoDesktop desktop;
-    Platform platform{clock, screens, sound, pictures, random, display, desktop, std::filesystem::temp_directory_path()};
+    testing::MemoryFiles files;
+    Platform platform{clock, screens, sound, pictures, random, display, desktop, files, std::filesystem::temp_directory_path()};
     GlobalState state;
 };
 

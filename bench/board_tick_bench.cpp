@@ -20,6 +20,7 @@
 #include "screen_registry.h"
 #include "human_board.h"
 #include "virtual_clock.h"
+#include "working_directory_files.h"
 
 namespace {
 
@@ -28,7 +29,7 @@ using namespace brinemark;
 struct BoardOnScreen {
     BoardOnScreen()
         : workingDirectory(std::filesystem::current_path()), sound(workingDirectory), pictures(workingDirectory),
-          platform{clock, screens, sound, pictures, random, display, desktop, workingDirectory}
+          files(workingDirectory), platform{clock, screens, sound, pictures, random, display, desktop, files, workingDirectory}
     {
         state.playerCount = 4;
         state.soundOn = 0;
@@ -67,6 +68,7 @@ struct BoardOnScreen {
     QtRandom random;
     QtDisplay display;
     QtDesktopHandler desktop;
+    WorkingDirectoryFiles files;
     Platform platform;
     GlobalState state;
     HumanBoard board{platform, state};

@@ -6,7 +6,7 @@
 
 #include "bench_support.h"
 #include "board.h"
-#include "screen_names.h"
+#include "human_board.h"
 #include "computer_board.h"
 
 namespace {
@@ -74,7 +74,7 @@ void fourSeatGame(benchmark::State& run)
     FourSeats game;
     for (auto _ : run)
         playFourSeatGame(game);
-    if (game.board->gameOver != 1 || game.board->winner != 3)
+    if (game.board->phase() != TurnPhase::GameOver || game.board->result().winner != 3)
         run.SkipWithError("the game did not end with Green's win");
 }
 
@@ -112,7 +112,7 @@ void gameAgainstTheComputer(benchmark::State& run)
     AgainstTheComputer game;
     for (auto _ : run)
         playGameAgainstTheComputer(game);
-    if (game.board->gameOver != 1 || game.board->winner != 1)
+    if (game.board->phase() != TurnPhase::GameOver || game.board->result().winner != 1)
         run.SkipWithError("the game did not end with the computer's win");
 }
 
@@ -151,7 +151,7 @@ void dropOntoSymbolAcceptedAndBack(benchmark::State& run)
     for (auto _ : run)
         dropAcceptedAndBack(game);
     run.SetItemsProcessed(run.iterations() * 2);
-    if (!game.board->atHome(0) || game.board->placedCount != 0)
+    if (!game.board->atHome(0) || diceOnSymbols(game.board->places()) != 0)
         run.SkipWithError("the 6 did not come back home");
 }
 
@@ -188,19 +188,18 @@ void computerDecision(benchmark::State& run)
     ComputerThrown game;
     for (auto _ : run)
         decisionTick(game);
-    if (!game.board->flightTimer.enabled() || game.board->flyingDie != 4 || game.board->flightTarget != 1)
+    if (!game.board->flightTimer.enabled() || game.board->flight().die != 4 || game.board->flight().symbol != 1)
         run.SkipWithError("the computer did not send the 5 to CAPTAIN");
 }
 
 [[gnu::noinline]] void flyDie(ComputerThrown& game)
 {
     ComputerBoard& board = *game.board;
-    Control& die = *board.dice[board.flyingDie];
-    die.Left = board.homeSquares[board.flyingDie]->Left;
-    die.Top = board.homeSquares[board.flyingDie]->Top;
-    board.flightProgress = 0;
-    board.flightTimer.start();
-    game.clock.advance(static_cast<std::int64_t>(ComputerBoard::flightSteps(board.flyingDie)) * board.flightTimer.interval());
+    Control& die = *board.dice[4];
+    die.Left = board.homeSquares[4]->Left;
+    die.Top = board.homeSquares[4]->Top;
+    board.setAside(4, Crew);
+    game.clock.advance(static_cast<std::int64_t>(ComputerBoard::flightSteps(4)) * board.flightTimer.interval());
     board.decisionTimer.stop();
 }
 
@@ -208,8 +207,6 @@ void computerDecision(benchmark::State& run)
 void computerFlight(benchmark::State& run)
 {
     ComputerThrown game;
-    game.board->flyingDie = 4;
-    game.board->flightTarget = 3;
     for (auto _ : run)
         flyDie(game);
     if (!game.board->onSymbol(4, 3) || game.board->flightTimer.enabled())

@@ -2,7 +2,6 @@
 
 #include "computer_move.h"
 #include "palette.h"
-#include "screen_names.h"
 
 namespace brinemark {
 
@@ -34,16 +33,18 @@ ComputerBoard::ComputerBoard(Platform& platform, GlobalState& state)
 void ComputerBoard::load()
 {
     Board::load();
-    setScoreBox(2, 0);
-    setScoreBox(3, 0);
-    if (state.resuming == 1 && state.currentPlayer == ComputerSeat)
+    for (int seat = ComputerSeat + 1; seat < SeatCount; ++seat)
+        setScoreBox(seat, 0);
+    if (state.resuming == 1 && state.currentPlayer == ComputerSeat) {
+        step_ = Step::AboutToThrow;
         throwDelayTimer.start();
+    }
 }
 
 void ComputerBoard::turnEnded()
 {
     decisionTimer.stop();
-    decisionWaitsForReveal_ = false;
+    step_ = Step::Idle;
 }
 
 void ComputerBoard::newGameStarting()
@@ -52,28 +53,31 @@ void ComputerBoard::newGameStarting()
     throwDelayTimer.stop();
     decisionTimer.stop();
     flightTimer.stop();
-    flightProgress = 0;
-    decisionWaitsForReveal_ = false;
+    flight_.progress = 0;
+    step_ = Step::Idle;
 }
 
 void ComputerBoard::turnHandedOver()
 {
-    if (state.currentPlayer == ComputerSeat)
+    if (state.currentPlayer == ComputerSeat) {
+        step_ = Step::AboutToThrow;
         throwDelayTimer.start();
+    }
 }
 
 void ComputerBoard::throwDelayTick()
 {
     throwDice();
     throwDelayTimer.stop();
+    step_ = Step::Deciding;
     decisionTimer.start();
 }
 
 void ComputerBoard::decisionTick()
 {
-    if (revealTimer.enabled()) {
+    if (revealing()) {
         decisionTimer.stop();
-        decisionWaitsForReveal_ = true;
+        step_ = Step::AwaitingDice;
         return;
     }
     decide();
@@ -81,56 +85,60 @@ void ComputerBoard::decisionTick()
 
 void ComputerBoard::revealEnded()
 {
-    if (!decisionWaitsForReveal_)
+    if (step_ != Step::AwaitingDice)
         return;
-    decisionWaitsForReveal_ = false;
-    if (!turnOver)
+    step_ = Step::Deciding;
+    if (phase() != TurnPhase::TurnOver)
         decide();
 }
 
 void ComputerBoard::decide()
 {
-    if (const std::optional<Move> move = computerMove(faces(), places(), throwCount)) {
+    if (const std::optional<Move> move = computerMove(faces(), places(), throwCount())) {
         setAside(move->die, move->symbol);
         return;
     }
     decisionTimer.stop();
-    if (throwCount < 3)
+    step_ = Step::Idle;
+    if (throwCount() < ThrowsPerTurn) {
+        step_ = Step::AboutToThrow;
         throwDelayTimer.start();
+    }
 }
 
 void ComputerBoard::setAside(int die, int symbol)
 {
     bringToFront(*dice[die]);
-    flyingDie = static_cast<std::int16_t>(die);
-    flightTarget = static_cast<std::int16_t>(symbol);
+    flight_.die = die;
+    flight_.symbol = symbol;
+    step_ = Step::Flying;
     flightTimer.start();
     decisionTimer.stop();
 }
 
 void ComputerBoard::flightStep()
 {
-    ++flightProgress;
-    const int steps = flightSteps(flyingDie);
-    const Control& home = *homeSquares[flyingDie];
-    const Control& target = *symbols[flightTarget];
-    const float left = static_cast<float>(home.Left + (double(target.Left) - home.Left) * flightProgress / steps);
-    const float top = static_cast<float>(home.Top + (double(target.Top) - home.Top) * flightProgress / steps);
+    const int steps = flightSteps(flight_.die);
+    const int progress = ++flight_.progress;
+    const Control& home = *homeSquares[flight_.die];
+    const Control& target = *symbols[flight_.symbol];
+    const float left = static_cast<float>(home.Left + (double(target.Left) - home.Left) * progress / steps);
+    const float top = static_cast<float>(home.Top + (double(target.Top) - home.Top) * progress / steps);
     // On its way from its home square to the symbol's column a die never stands on a square.
-    if (flightProgress < steps)
-        moveDieLoose(flyingDie, left, top);
+    if (progress < steps)
+        moveDieLoose(flight_.die, left, top);
     else
-        moveDie(flyingDie, left, top);
-    if (flightProgress == steps) {
-        flightProgress = 0;
+        moveDie(flight_.die, left, top);
+    if (progress == steps) {
+        flight_.progress = 0;
         flightTimer.stop();
-        if (flightTarget < Cargo)
+        if (flight_.symbol < Cargo) {
+            step_ = Step::Deciding;
             decisionTimer.start();
-        sound("wav\\key.wav");
-        if (flightTarget == Cargo) {
-            placedCount = 5;
-            checkTurnOver();
         }
+        sound("wav\\key.wav");
+        if (flight_.symbol == Cargo)
+            checkTurnOver();
     }
 }
 

@@ -7,6 +7,10 @@
 
 namespace brinemark {
 
+namespace screen {
+inline constexpr const char* ComputerBoard = "shipcomputer";
+}  // namespace screen
+
 // The board on which one person, Orange, plays against the computer, Magenta.
 class ComputerBoard final : public Board {
 public:
@@ -20,12 +24,20 @@ public:
     Timer& decisionTimer;
     Timer& flightTimer;  // one step of a die's flight to its symbol
 
-    std::int16_t flyingDie = 0;
-    std::int16_t flightTarget = 0;
-    std::int16_t flightProgress = 0;  // steps of the current flight so far; 0 when no die flies
+    // What the computer does in its turn; Idle in the human's.
+    enum class Step { Idle, AboutToThrow, Deciding, AwaitingDice, Flying };
+    Step step() const { return step_; }
+    struct Flight {
+        int die = 0;
+        int symbol = 0;
+        int progress = 0;  // steps of the current flight so far; 0 when no die flies
+    };
+    const Flight& flight() const { return flight_; }
 
     // Steps a flight of the given die takes.
     static int flightSteps(int die) { return 25 + 5 * die; }
+    // Sends a die on its flight from its home square to the symbol.
+    void setAside(int die, int symbol);
 
 private:
     bool humanLockedOut() const override { return state.currentPlayer == ComputerSeat; }
@@ -38,11 +50,10 @@ private:
     void throwDelayTick();
     void decisionTick();
     void decide();
-    void setAside(int die, int symbol);
     void flightStep();
 
-    // A decision tick came while the last faces of the throw were still rolling.
-    bool decisionWaitsForReveal_ = false;
+    Step step_ = Step::Idle;
+    Flight flight_;
 };
 
 }  // namespace brinemark

@@ -6,12 +6,14 @@
 
 namespace brinemark {
 
-GameRuntime::GameRuntime(const QString& language)
+GameRuntime::GameRuntime(const QString& language, RandomSource* random)
     : workingDirectory_(std::filesystem::current_path()),
       sound_(workingDirectory_),
       pictures_(workingDirectory_),
+      files_(workingDirectory_),
       translator_(language.isEmpty() ? QtTranslator::desktopLanguages() : QStringList{language}),
-      platform_{clock_, screens_, sound_, pictures_, random_, display_, desktop_, workingDirectory_, translator_},
+      platform_{clock_, screens_, sound_, pictures_, random ? *random : random_, display_, desktop_, files_,
+                workingDirectory_, translator_},
       session_(screens_)
 {
     clock_.setAfterFrame([this] { session_.settle(); });

@@ -9,14 +9,16 @@
 #include "qt_services.h"
 #include "qt_translator.h"
 #include "screen_registry.h"
+#include "working_directory_files.h"
 
 namespace brinemark {
 
 // The whole game on the desktop: the Qt services, every screen and their windows, working in
-// the current directory, in the language asked for (the desktop's when empty). Needs a QApplication.
+// the current directory, in the language asked for (the desktop's when empty), with the machine's
+// random draws unless given others. Needs a QApplication.
 class GameRuntime {
 public:
-    explicit GameRuntime(const QString& language = {});
+    explicit GameRuntime(const QString& language = {}, RandomSource* random = nullptr);
     ~GameRuntime();
     GameRuntime(const GameRuntime&) = delete;
     GameRuntime& operator=(const GameRuntime&) = delete;
@@ -39,6 +41,7 @@ private:
     QtRandom random_;
     QtDisplay display_;
     QtDesktopHandler desktop_;
+    WorkingDirectoryFiles files_;
     QtTranslator translator_;
     Platform platform_;
     DesktopSession session_;

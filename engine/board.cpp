@@ -7,7 +7,6 @@
 #include "presentation.h"
 #include "publisher.h"
 #include "saved_game.h"
-#include "screen_names.h"
 #include "screen_registry.h"
 
 namespace brinemark {
@@ -16,7 +15,7 @@ namespace {
 
 using palette::BoardBlue;
 using palette::Yellow;
-constexpr std::array<const char*, 5> SymbolPictures{"Images\\wheel2.jpg", "Images\\sextant.jpg",
+constexpr std::array<const char*, SymbolCount> SymbolPictures{"Images\\wheel2.jpg", "Images\\sextant.jpg",
                                                     "Images\\compass.jpg", "Images\\anchor.jpg",
                                                     "Images\\cargo2.jpg"};
 constexpr const char* ThrowSound = "wav\\cupdice.wav";
@@ -71,18 +70,18 @@ Board::Board(Platform& platform, GlobalState& state, std::string screenName, con
         .Visible = false;
     textLabel(turnResult, "", arial(30), White, Align::Center).Visible = false;
 
-    for (int k = 0; k < 5; ++k) {
+    for (int k = 0; k < SymbolCount; ++k) {
         Control& symbol = addImage(indexedName("Image1", k), layout.symbol(k));
         symbol.Stretch = true;
         symbol.Description = translate("Board", SymbolNames[k]);
         symbols[k] = &symbol;
-        symbolLabels[k] = &textLabel(addLabel(indexedName("Label3", k), layout.symbolName(k)),
-                                     translate("Board", SymbolNames[k]), arial(24), White, Align::Right);
+        symbolNames[k] = &textLabel(addLabel(indexedName("Label3", k), layout.symbolName(k)),
+                                    translate("Board", SymbolNames[k]), arial(24), White, Align::Right);
     }
-    const std::array<const char*, 3> accepted{"6", "5", "4"};
-    for (int k = 0; k < 3; ++k)
-        symbolLabels[9 - k] = &textLabel(addLabel(indexedName("Label3", 9 - k), layout.officerFace(k)), accepted[k],
-                                         arial(24), White, Align::Left);
+    // The officers' faces are numbered from the last of the labels down.
+    for (int k = 0; k < OfficerCount; ++k)
+        officerFaces[k] = &textLabel(addLabel(indexedName("Label3", 9 - k), layout.officerFace(k)),
+                                     std::to_string(officerFace(k)), arial(24), White, Align::Left);
 
     for (int seat = 0; seat < SeatCount; ++seat) {
         Control& box = addLabel(indexedName("Label5", seat), layout.scoreBox(seat));
@@ -110,13 +109,13 @@ Board::Board(Platform& platform, GlobalState& state, std::string screenName, con
     throwButton->onClick = [this] { whenNotWaiting(&Board::throwClick); };
     newGameButton->onClick = [this] { whenNotWaiting(&Board::newGame); };
 
-    for (int i = 0; i < 5; ++i) {
+    for (int i = 0; i < DiceCount; ++i) {
         Control& home = addLabel(indexedName("Label7", i), layout.home(i));
         home.Border = true;
         home.Description = fillPattern(translate("Board", "Home of die %1"), i + 1);
         homeSquares[i] = &home;
     }
-    for (int i = 0; i < 5; ++i) {
+    for (int i = 0; i < DiceCount; ++i) {
         Control& die = addLabel(indexedName("Label4", i), layout.home(i));
         die.font = arial(39.75f);
         die.Alignment = Align::Center;
@@ -126,7 +125,7 @@ Board::Board(Platform& platform, GlobalState& state, std::string screenName, con
         die.ForeColor = Black;
         die.CaptionChangesOften = true;
         die.onMouseMove = [this, i](int buttons, float x, float y) { dragStep(i, buttons, x, y); };
-        die.onMouseUp = [this, i](int, float, float) { drop(i); };
+        die.onMouseUp = [this, i](int, float, float) { dropAt(i, dice[i]->Left, dice[i]->Top); };
         dice[i] = &die;
     }
     for (int i = 0; i < DiceCount; ++i)
@@ -138,26 +137,25 @@ void Board::load()
     fitScreen(*this, platform);
     BackColor = BoardBlue;
     loadPicture(logo, "Images\\logo3.jpg");
-    for (int k = 0; k < 5; ++k)
+    for (int k = 0; k < SymbolCount; ++k)
         loadPicture(*symbols[k], SymbolPictures[k]);
 
     arrangeScoreBoxes();
     // The first throw's frame does not wait for the file.
     prepareSound(ThrowSound);
 
-    diceInPlay = 5;
-    gameOver = false;
+    phase_ = TurnPhase::BeforeFirstThrow;
     if (state.resuming == 0) {
         state.round = 1;
         state.currentPlayer = 0;
         state.savedTotals = {};
     }
-    for (int seat = 0; seat < 4; ++seat)
+    for (int seat = 0; seat < SeatCount; ++seat)
         setScoreBox(seat, state.savedTotals[seat]);
-    throwCount = 0;
-    flashCount = 0;
+    throwCount_ = 0;
+    flashCount_ = 0;
     if (state.resuming == 1) {
-        const int seat = state.currentPlayer % 4;
+        const int seat = state.currentPlayer % SeatCount;
         if (seat >= 0) {
             turnBanner.Caption = translate("Board", Seats[seat].banner);
             turnBanner.ForeColor = Seats[seat].colour;
@@ -231,16 +229,14 @@ void Board::setScoreBox(int seat, std::int16_t total)
 
 void Board::whenNotWaiting(void (Board::*action)())
 {
-    if (!nextTurnTimer.enabled())
+    if (!waiting())
         (this->*action)();
 }
 
 void Board::throwClick()
 {
-    if (winnerFlashTimer.enabled() || revealTimer.enabled() || rollTimer.enabled())
-        return;
     // Once the game has ended (a win or a draw) only New Game starts play again.
-    if (state.round > 4 || humanLockedOut())
+    if (phase_ == TurnPhase::Rolling || phase_ == TurnPhase::GameOver || humanLockedOut())
         return;
     throwDice();
 }
@@ -248,24 +244,24 @@ void Board::throwClick()
 void Board::throwDice()
 {
     hint.Visible = true;
-    placedCount = 0;
+    phase_ = TurnPhase::Rolling;
     RandomSource& random = platform.random;
     random.reseed();
-    for (int i = 0; i < diceInPlay && i < 5; ++i) {
+    for (int i = 0; i < DiceCount; ++i) {
         const int repeats = roundedDraw(random, 100);
         for (int n = 0; n < repeats; ++n)
             if (atHome(i))
-                thrownFaces[i] = static_cast<std::int16_t>(roundedDraw(random, 6) + 1);
-        if (thrownFaces[i] == 0)
-            thrownFaces[i] = 1;
-        nextToReveal = 0;
-        revealTimer.start();
-        rollTimer.start();
+                thrownFaces_[i] = roundedDraw(random, HighestFace) + 1;
+        if (thrownFaces_[i] == 0)
+            thrownFaces_[i] = 1;
     }
-    ++throwCount;
-    throwBanner.Caption = fillPattern(translate("Board", "THROW %1"), throwCount);
+    nextToReveal_ = 0;
+    revealTimer.start();
+    rollTimer.start();
+    ++throwCount_;
+    throwBanner.Caption = fillPattern(translate("Board", "THROW %1"), throwCount_);
     throwBanner.Visible = true;
-    if (throwCount == 3)
+    if (throwCount_ == ThrowsPerTurn)
         throwButton->Enabled = false;
     sound(ThrowSound);
 }
@@ -273,23 +269,27 @@ void Board::throwDice()
 void Board::rollingStep()
 {
     rollTimer.setInterval(5);
-    for (int j = nextToReveal; j < 5; ++j)
+    for (int j = nextToReveal_; j < DiceCount; ++j)
         if (atHome(j))
-            showFace(j, roundedDraw(platform.random, 6) + 1);
-    if (nextToReveal == diceInPlay)
+            showFace(j, roundedDraw(platform.random, HighestFace) + 1);
+    if (nextToReveal_ == DiceCount) {
         rollTimer.stop();
+        // The third throw's reveal may have ended the turn already.
+        if (phase_ == TurnPhase::Rolling)
+            phase_ = TurnPhase::Choosing;
+    }
 }
 
 void Board::revealStep()
 {
     revealTimer.setInterval(250);
-    const int k = nextToReveal;
-    if (k >= 0 && k < 5 && atHome(k))
-        showFace(k, thrownFaces[k]);
-    nextToReveal = static_cast<std::int16_t>(k + 1);
-    if (nextToReveal >= diceInPlay) {
+    const int k = nextToReveal_;
+    if (k >= 0 && k < DiceCount && atHome(k))
+        showFace(k, thrownFaces_[k]);
+    nextToReveal_ = k + 1;
+    if (nextToReveal_ >= DiceCount) {
         revealTimer.stop();
-        if (throwCount == 3)
+        if (throwCount_ == ThrowsPerTurn)
             checkTurnOver();
         revealEnded();
     }
@@ -298,15 +298,13 @@ void Board::revealStep()
 void Board::nextTurnStep()
 {
     nextTurnTimer.setInterval(4000);
-    diceInPlay = 5;
-    turnOver = false;
     turnResult.Visible = false;
-    for (int i = 0; i < 5; ++i) {
+    for (int i = 0; i < DiceCount; ++i) {
         showFace(i, 0);
         moveOnto(i, *homeSquares[i]);
-        thrownFaces[i] = 0;
+        thrownFaces_[i] = 0;
     }
-    const int seat = state.currentPlayer % 4;
+    const int seat = state.currentPlayer % SeatCount;
     if (seat >= 0) {
         turnBanner.Caption = translate("Board", Seats[seat].banner);
         turnBanner.ForeColor = Seats[seat].colour;
@@ -314,7 +312,7 @@ void Board::nextTurnStep()
     }
     if (seat == 0) {
         ++state.round;
-        if (state.round == 5) {
+        if (state.round > RoundCount) {
             nextTurnTimer.stop();
             endGame();
             return;
@@ -323,6 +321,7 @@ void Board::nextTurnStep()
     }
     throwButton->Enabled = true;
     nextTurnTimer.stop();
+    phase_ = TurnPhase::BeforeFirstThrow;
     turnHandedOver();
 }
 
@@ -332,13 +331,12 @@ void Board::newGame()
     // A roll left running would settle its remaining dice on the reset value 0.
     revealTimer.stop();
     rollTimer.stop();
-    diceInPlay = 5;
     state.round = 0;
     state.currentPlayer = 0;
-    throwCount = 0;
+    throwCount_ = 0;
     state.savedTotals = {};
-    flashCount = 0;
-    gameOver = false;
+    flashCount_ = 0;
+    phase_ = TurnPhase::NewGame;
     for (int seat = 0; seat < state.playerCount && seat < SeatCount; ++seat)
         setScoreBox(seat, 0);
     newGameStarting();
@@ -356,12 +354,12 @@ SavedGame Board::positionToSave() const
 
 void Board::saveGame()
 {
-    writeSavedGame(positionToSave(), platform.workingDirectory);
+    writeSavedGame(positionToSave(), platform.files);
 }
 
 void Board::exitBoard()
 {
-    if (!gameOver)
+    if (phase_ != TurnPhase::GameOver)
         saveGame();
     ScreenRegistry& screens = platform.screens;
     screens.show(screen::Title);

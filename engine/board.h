@@ -15,19 +15,34 @@ namespace brinemark {
 struct Seat {
     const char* banner;
     const char* winner;
+    const char* spokenTotal;  // what a screen reader says of the seat's score box
     Rgb colour;
 };
 
-inline constexpr std::array<Seat, 4> Seats{{
-    {BRINEMARK_TEXT("Board", "ORANGE TO PLAY"), BRINEMARK_TEXT("Board", "ORANGE HAS WON!"), palette::Orange},
-    {BRINEMARK_TEXT("Board", "MAGENTA TO PLAY"), BRINEMARK_TEXT("Board", "MAGENTA HAS WON!"), palette::Magenta},
-    {BRINEMARK_TEXT("Board", "YELLOW TO PLAY"), BRINEMARK_TEXT("Board", "YELLOW HAS WON!"), palette::Yellow},
-    {BRINEMARK_TEXT("Board", "GREEN TO PLAY"), BRINEMARK_TEXT("Board", "GREEN HAS WON!"), palette::Green},
+inline constexpr std::array<Seat, SeatCount> Seats{{
+    {BRINEMARK_TEXT("Board", "ORANGE TO PLAY"), BRINEMARK_TEXT("Board", "ORANGE HAS WON!"),
+     BRINEMARK_TEXT("Board", "Orange: %1"), palette::Orange},
+    {BRINEMARK_TEXT("Board", "MAGENTA TO PLAY"), BRINEMARK_TEXT("Board", "MAGENTA HAS WON!"),
+     BRINEMARK_TEXT("Board", "Magenta: %1"), palette::Magenta},
+    {BRINEMARK_TEXT("Board", "YELLOW TO PLAY"), BRINEMARK_TEXT("Board", "YELLOW HAS WON!"),
+     BRINEMARK_TEXT("Board", "Yellow: %1"), palette::Yellow},
+    {BRINEMARK_TEXT("Board", "GREEN TO PLAY"), BRINEMARK_TEXT("Board", "GREEN HAS WON!"),
+     BRINEMARK_TEXT("Board", "Green: %1"), palette::Green},
 }};
 
 inline constexpr std::array<const char*, SymbolCount> SymbolNames{
     BRINEMARK_TEXT("Board", "SHIP"), BRINEMARK_TEXT("Board", "CAPTAIN"), BRINEMARK_TEXT("Board", "MATE"),
     BRINEMARK_TEXT("Board", "CREW"), BRINEMARK_TEXT("Board", "CARGO")};
+
+// Where the seat to play stands in its turn.
+enum class TurnPhase {
+    BeforeFirstThrow,
+    Rolling,    // from the throw until the last face has stopped rolling
+    Choosing,   // the dice have settled: set them aside or throw again
+    TurnOver,   // the wait before the next seat's turn
+    NewGame,    // the short wait before a new game's first turn
+    GameOver,
+};
 
 // The board on which the seats take turns: dice, symbols, score boxes, banners and buttons.
 // Both boards share it; the computer's board adds its differences through the hooks below.
@@ -52,7 +67,11 @@ public:
     // Keyboard play: 1-5 pick a die, S C M R G set it on a symbol, H sends it home, Space or T
     // throws, N is New Game, Escape is Exit. Every key acts as the mouse would.
     bool keyPress(int key) override;
-    // Drags the die with the left button to just inside the target's corner and lets it go there.
+    // Lets the die go with its corner at (left, top), as a release of the mouse does: the die lies
+    // where it was let go unless a symbol or a home square takes it, and the turn ends once every
+    // die is set aside.
+    void dropAt(int die, float left, float top);
+    // Lifts the die and lets it go just inside the target's corner.
     void placeWithKeyboard(int die, const Control& target);
     int pickedDie() const { return pickedDie_; }
     void describe() override;
@@ -65,7 +84,8 @@ public:
     Control& logo;
     Control& symbolPanel;
     std::array<Control*, SymbolCount> symbols{};  // SHIP, CAPTAIN, MATE, CREW, CARGO
-    std::array<Control*, 10> symbolLabels{};       // names 0-4; the faces SHIP, CAPTAIN and MATE take at 9, 8, 7
+    std::array<Control*, SymbolCount> symbolNames{};
+    std::array<Control*, OfficerCount> officerFaces{};  // the face each officer's symbol takes
     Control& turnBanner;
     Control& roundBanner;
     Control& throwBanner;
@@ -84,17 +104,13 @@ public:
     Timer& revealTimer;       // settles one die at a time
     Timer& rollTimer;         // rolls the faces of the dice not yet settled
 
-    std::int16_t diceInPlay = 0;
-    std::array<std::int16_t, 6> thrownFaces{};  // the throw's faces, shown as the dice settle
-    std::int16_t nextToReveal = 0;
-    std::int16_t throwCount = 0;
-    std::int16_t placedCount = 0;
-    bool turnOver = false;
-    std::int16_t turnScore = 0;
-    std::int16_t winner = 0;
-    bool isDraw = false;
-    std::int16_t flashCount = 0;
-    bool gameOver = false;  // a game that has ended is not saved
+    TurnPhase phase() const { return phase_; }
+    int throwCount() const { return throwCount_; }
+    // Dice of the current throw that show their thrown face.
+    int settledDice() const { return nextToReveal_; }
+    // The ended game's winner, or its draw.
+    const GameResult& result() const { return result_; }
+    int flashCount() const { return flashCount_; }
 
 protected:
     // screenName: the board's name in the screen registry.
@@ -102,6 +118,10 @@ protected:
 
     // True while the human may not throw or move dice (the computer's turn).
     virtual bool humanLockedOut() const { return false; }
+    // The wait before a turn starts, during which the buttons do nothing.
+    bool waiting() const { return phase_ == TurnPhase::TurnOver || phase_ == TurnPhase::NewGame; }
+    // The dice are still settling one by one.
+    bool revealing() const { return phase_ == TurnPhase::Rolling && nextToReveal_ < DiceCount; }
     // Called by checkTurnOver as the turn ends, and by New Game before the next turn is started.
     virtual void turnEnded() {}
     virtual void newGameStarting() {}
@@ -133,7 +153,9 @@ private:
     void exitBoard();
     void winnerFlash();
     void dragStep(int die, int buttons, float x, float y);
-    void drop(int die);
+    // What the symbol's rule makes of the die, and its sound.
+    void setOnSymbol(int die, int symbol);
+    void sendHome(int die);
     void bringBackInside(int die);
     bool inDropZone(const Control& die, const Control& target) const;
     SavedGame positionToSave() const;
@@ -144,6 +166,12 @@ private:
     DiePlace placeOf(int die) const;
 
     std::string screenName_;
+    TurnPhase phase_ = TurnPhase::BeforeFirstThrow;
+    Faces thrownFaces_{};  // the throw's faces, shown as the dice settle
+    int nextToReveal_ = 0;
+    int throwCount_ = 0;
+    int flashCount_ = 0;
+    GameResult result_;
     int pickedDie_ = -1;
     // What a screen reader says of the dice and score boxes, looked up once: describe() runs
     // before every change is shown.
@@ -163,7 +191,7 @@ private:
         bool operator==(const SpokenDie&) const = default;
     };
     std::array<SpokenDie, DiceCount> spokenDice_{};
-    std::array<std::string, SeatCount> spokenTotals_;  // the score boxes' captions, as described
+    std::array<std::int16_t, SeatCount> spokenTotals_{};  // the totals, as described
     Faces faces_{};
     Places places_{};
     std::array<std::int16_t, SeatCount> totals_{};

@@ -1,6 +1,5 @@
 #include "human_board.h"
 
-#include "screen_names.h"
 
 namespace brinemark {
 

@@ -14,30 +14,28 @@ constexpr float PlacementOffset = 15;
 
 void Board::pickDie(int die)
 {
-    for (int i = 0; i < 5; ++i)
+    for (int i = 0; i < DiceCount; ++i)
         dice[i]->Highlighted = i == die;
     pickedDie_ = die;
 }
 
 void Board::placeWithKeyboard(int die, const Control& target)
 {
-    Control& label = *dice[die];
-    const float centreX = target.Left + PlacementOffset + label.Width / 2;
-    const float centreY = target.Top + PlacementOffset + label.Height / 2;
-    mouseDown(label, LeftButton, label.Width / 2, label.Height / 2);
-    mouseMove(label, LeftButton, centreX - label.Left, centreY - label.Top);
-    mouseUp(label, LeftButton, label.Width / 2, label.Height / 2);
+    if (humanLockedOut())
+        return;
+    bringToFront(*dice[die]);
+    dropAt(die, target.Left + PlacementOffset, target.Top + PlacementOffset);
 }
 
 bool Board::keyPress(int key)
 {
-    if (key >= '1' && key <= '5') {
+    if (key >= '1' && key < '1' + DiceCount) {
         pickDie(key - '1');
         return true;
     }
     if (key == KeyLeft || key == KeyRight) {
-        const int step = key == KeyLeft ? 4 : 1;
-        pickDie(pickedDie_ < 0 ? 0 : (pickedDie_ + step) % 5);
+        const int step = key == KeyLeft ? DiceCount - 1 : 1;
+        pickDie(pickedDie_ < 0 ? 0 : (pickedDie_ + step) % DiceCount);
         return true;
     }
     const auto symbol = SymbolKeys.find(static_cast<char>(key));
@@ -62,9 +60,6 @@ bool Board::keyPress(int key)
 void Board::describe()
 {
     if (spoken_.dieNames[0].empty()) {
-        static constexpr std::array<const char*, SeatCount> seatTotals{
-            BRINEMARK_TEXT("Board", "Orange: %1"), BRINEMARK_TEXT("Board", "Magenta: %1"),
-            BRINEMARK_TEXT("Board", "Yellow: %1"), BRINEMARK_TEXT("Board", "Green: %1")};
         const std::string die = translate("Board", "Die %1");
         for (int i = 0; i < DiceCount; ++i)
             spoken_.dieNames[i] = fillPattern(die, i + 1) + ": ";
@@ -75,11 +70,12 @@ void Board::describe()
         for (int k = 0; k < SymbolCount; ++k)
             spoken_.onSymbol[k] = fillPattern(translate("Board", "on %1"), translate("Board", SymbolNames[k]));
         for (int seat = 0; seat < SeatCount; ++seat)
-            spoken_.seatTotal[seat] = translate("Board", seatTotals[seat]);
+            spoken_.seatTotal[seat] = translate("Board", Seats[seat].spokenTotal);
     }
     for (int i = 0; i < DiceCount; ++i) {
         const DiePlace where = places_[i];
-        const SpokenDie spoken{faces_[i], where, dice[i]->Highlighted};
+        const bool picked = i == pickedDie_;
+        const SpokenDie spoken{faces_[i], where, picked};
         if (spoken == spokenDice_[i] && !dice[i]->Description.empty())
             continue;
         spokenDice_[i] = spoken;
@@ -92,15 +88,15 @@ void Board::describe()
         description += faces_[i] == 0 ? spoken_.notThrown : std::to_string(faces_[i]);
         description += ", ";
         description += lying;
-        if (dice[i]->Highlighted)
+        if (picked)
             description += spoken_.picked;
     }
     for (int seat = 0; seat < SeatCount; ++seat) {
         Control& box = *scoreBoxes[seat];
-        if (box.Caption == spokenTotals_[seat] && !box.Description.empty())
+        if (totals_[seat] == spokenTotals_[seat] && !box.Description.empty())
             continue;
-        spokenTotals_[seat] = box.Caption;
-        box.Description = fillPattern(spoken_.seatTotal[seat], box.Caption);
+        spokenTotals_[seat] = totals_[seat];
+        box.Description = fillPattern(spoken_.seatTotal[seat], std::to_string(totals_[seat]));
     }
 }
 

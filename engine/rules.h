@@ -4,12 +4,12 @@
 #include <cstdint>
 #include <optional>
 
+#include "game_size.h"
+
 namespace brinemark {
 
-inline constexpr int DiceCount = 5;
-inline constexpr int SymbolCount = 5;
-inline constexpr int SeatCount = 4;
 inline constexpr int Ship = 0, Captain = 1, Mate = 2, Crew = 3, Cargo = 4;
+inline constexpr int OfficerCount = Crew;  // SHIP, CAPTAIN and MATE
 
 // Where a die lies: on its home square, on one of the symbols, or anywhere else.
 class DiePlace {

@@ -1,47 +1,16 @@
 #include "saved_game.h"
 
-#include <cerrno>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cctype>
-#include <cstdlib>
-#include <system_error>
 
-#include "paths.h"
-#include "regular_file.h"
+#include "platform.h"
 
 namespace brinemark {
 
-namespace fs = std::filesystem;
-
 namespace {
 
-// A saved game is ten short lines; anything longer than this is not one.
+// A saved game is a few short lines; anything longer than this is not one.
 constexpr std::size_t MaxReadBytes = 4096;
-
-// How the writers below begin their temporary files' names.
-constexpr std::string_view TemporaryPrefix = ".lastgame.inf.";
-// Set as the program starts.
-const fs::file_time_type programStart = fs::file_time_type::clock::now();
-
-bool writeAll(int fd, const std::string& text)
-{
-    const char* data = text.data();
-    std::size_t left = text.size();
-    while (left > 0) {
-        const ssize_t written = ::write(fd, data, left);
-        if (written < 0 && errno == EINTR)
-            continue;
-        if (written <= 0)
-            return false;
-        data += written;
-        left -= static_cast<std::size_t>(written);
-    }
-    return true;
-}
 
 std::string_view trimmed(std::string_view text)
 {
@@ -112,13 +81,13 @@ constexpr int HighestShownTotal = 9999;
 // show, and totals its score boxes show. The computer's board shows Orange and Magenta alone.
 bool inGameRange(const SavedGame& g)
 {
-    if (g.playerCount < 2 || g.playerCount > 4)
+    if (g.playerCount < 2 || g.playerCount > SeatCount)
         return false;
     if (g.computerOpponent != 0 && g.playerCount != 2)
         return false;
     if (g.currentPlayer < 0 || g.currentPlayer >= g.playerCount)
         return false;
-    if (g.round < 1 || g.round > 4)
+    if (g.round < 1 || g.round > RoundCount)
         return false;
     for (int total : g.totals)
         if (total < LowestShownTotal || total > HighestShownTotal)
@@ -130,8 +99,12 @@ bool inGameRange(const SavedGame& g)
 
 std::array<int*, SavedGameFieldCount> fieldsOf(SavedGame& g)
 {
-    return {&g.playerCount, &g.currentPlayer, &g.round,     &g.computerOpponent, &g.totals[0],
-            &g.totals[1],   &g.totals[2],     &g.totals[3], &g.soundOn,          &g.hideDesktop};
+    std::array<int*, SavedGameFieldCount> fields{&g.playerCount, &g.currentPlayer, &g.round, &g.computerOpponent};
+    for (int seat = 0; seat < SeatCount; ++seat)
+        fields[4 + seat] = &g.totals[seat];
+    fields[4 + SeatCount] = &g.soundOn;
+    fields[5 + SeatCount] = &g.hideDesktop;
+    return fields;
 }
 
 std::array<int, SavedGameFieldCount> fieldsOf(const SavedGame& g)
@@ -146,9 +119,9 @@ std::array<int, SavedGameFieldCount> fieldsOf(const SavedGame& g)
 
 SavedGame savedGameOf(const GlobalState& s)
 {
-    return SavedGame{s.playerCount, s.currentPlayer, s.round, s.computerOpponent,
-                     {s.savedTotals[0], s.savedTotals[1], s.savedTotals[2], s.savedTotals[3]},
-                     s.soundOn, s.hideDesktop};
+    SavedGame game{s.playerCount, s.currentPlayer, s.round, s.computerOpponent, {}, s.soundOn, s.hideDesktop};
+    std::copy(s.savedTotals.begin(), s.savedTotals.end(), game.totals.begin());
+    return game;
 }
 
 void restoreSavedGame(GlobalState& s, const SavedGame& g)
@@ -158,7 +131,7 @@ void restoreSavedGame(GlobalState& s, const SavedGame& g)
     s.currentPlayer = narrow(g.currentPlayer);
     s.round = narrow(g.round);
     s.computerOpponent = narrow(g.computerOpponent);
-    for (int seat = 0; seat < 4; ++seat)
+    for (int seat = 0; seat < SeatCount; ++seat)
         s.savedTotals[seat] = narrow(g.totals[seat]);
     s.soundOn = narrow(g.soundOn);
     s.hideDesktop = narrow(g.hideDesktop);
@@ -172,140 +145,9 @@ std::string formatSavedGame(const SavedGame& g)
     return text;
 }
 
-namespace {
-
-// Writes the complete record to an open file and makes it durable.
-bool writeDurably(int fd, const std::string& record)
+bool writeSavedGame(const SavedGame& game, GameFiles& files)
 {
-    return writeAll(fd, record) && ::fsync(fd) == 0;
-}
-
-bool isRefusal(int error) { return error == EACCES || error == EPERM; }
-
-// The mode a file created now gets: read and write for everyone, less the umask.
-mode_t creationMode()
-{
-    // The process's umask as the kernel reports it, without changing it under other threads.
-    if (const auto status = readRegularFile("/proc/self/status", 4096)) {
-        const std::size_t at = status->find("\nUmask:");
-        if (at != std::string::npos)
-            return 0666 & ~static_cast<mode_t>(std::strtoul(status->c_str() + at + 7, nullptr, 8));
-    }
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    return 0666 & ~mask;
-}
-
-// The record in an unnamed file of the folder, named only once complete, so that a process
-// killed while writing leaves nothing behind. False, with nothing named, when that cannot be done;
-// refused tells whether the folder refused the file.
-bool writeUnnamedThenName(const std::string& record, const fs::path& folder, std::string& named, bool& refused)
-{
-    // The kernel applies the umask to the mode given here.
-    const int fd = ::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
-    if (fd < 0) {
-        refused = isRefusal(errno);
-        return false;
-    }
-    bool done = writeDurably(fd, record);
-    if (done) {
-        const std::string self = "/proc/self/fd/" + std::to_string(fd);
-        done = false;
-        for (int attempt = 0; attempt < 8 && !done; ++attempt) {
-            named = (folder / (".lastgame.inf." + std::to_string(::getpid()) + "-" + std::to_string(attempt))).string();
-            done = ::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, named.c_str(), AT_SYMLINK_FOLLOW) == 0;
-            if (!done && errno != EEXIST) {
-                refused = isRefusal(errno);
-                break;
-            }
-        }
-    }
-    return ::close(fd) == 0 && done;
-}
-
-// The same through a named temporary file, where the folder has no unnamed files.
-bool writeTemporaryFile(const std::string& record, const fs::path& folder, std::string& named, bool& refused)
-{
-    named = (folder / ".lastgame.inf.XXXXXX").string();
-    const int fd = ::mkstemp(named.data());
-    if (fd < 0) {
-        refused = isRefusal(errno);
-        return false;
-    }
-    // mkstemp makes its file private whatever the umask; give it the mode any new file gets.
-    const bool written = writeDurably(fd, record) && ::fchmod(fd, creationMode()) == 0;
-    if (::close(fd) == 0 && written)
-        return true;
-    std::error_code error;
-    fs::remove(named, error);
-    return false;
-}
-
-// Where the folder takes no new file but the saved game itself may be written, the record goes
-// into it in place. A process killed meanwhile leaves a torn record, which the reader rejects.
-// Only a regular file is written: never a pipe or a device, nor a link's target.
-bool rewriteInPlace(const std::string& record, const fs::path& target)
-{
-    const int fd = ::open(target.c_str(), O_WRONLY | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    struct stat info {};
-    const bool done = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && ::ftruncate(fd, 0) == 0 &&
-                      writeDurably(fd, record);
-    return ::close(fd) == 0 && done;
-}
-
-// A name writeUnnamedThenName ("<pid>-<attempt>") or writeTemporaryFile (six letters or digits)
-// gives, after the prefix.
-bool isTemporaryName(std::string_view name)
-{
-    if (!name.starts_with(TemporaryPrefix))
-        return false;
-    name.remove_prefix(TemporaryPrefix.size());
-    auto digits = [](std::string_view part) {
-        return !part.empty() && std::all_of(part.begin(), part.end(), [](char c) { return c >= '0' && c <= '9'; });
-    };
-    const std::size_t dash = name.find('-');
-    if (dash != std::string_view::npos)
-        return digits(name.substr(0, dash)) && digits(name.substr(dash + 1));
-    return name.size() == 6 &&
-           std::all_of(name.begin(), name.end(), [](char c) { return std::isalnum(static_cast<unsigned char>(c)); });
-}
-
-}  // namespace
-
-void removeStaleSaveTemporaries(const fs::path& folder)
-{
-    std::error_code error;
-    for (fs::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
-        std::error_code ignored;
-        const bool regular = entry->symlink_status(ignored).type() == fs::file_type::regular;
-        if (regular && isTemporaryName(entry->path().filename().string()) &&
-            entry->last_write_time(ignored) < programStart)
-            fs::remove(entry->path(), ignored);
-    }
-}
-
-bool writeSavedGame(const SavedGame& game, const fs::path& workingDirectory)
-{
-    const fs::path target = fileToWrite(workingDirectory, SavedGameFile);
-    const fs::path folder = target.parent_path();
-    removeStaleSaveTemporaries(folder);
-    const std::string record = formatSavedGame(game);
-    std::string temporary;
-    bool refused = false;
-    if (writeUnnamedThenName(record, folder, temporary, refused) ||
-        (!refused && writeTemporaryFile(record, folder, temporary, refused))) {
-        std::error_code error;
-        fs::rename(temporary, target, error);
-        if (!error)
-            return true;
-        // A sticky folder lets us add files but not replace another's.
-        refused = isRefusal(error.value());
-        fs::remove(temporary, error);
-    }
-    // A full disk or a folder in the way is not a refusal: the saved game there stays as it is.
-    return refused && rewriteInPlace(record, target);
+    return files.write(SavedGameFile, formatSavedGame(game));
 }
 
 SavedGameParse parseSavedGame(std::string_view contents)
@@ -337,17 +179,14 @@ SavedGameParse parseSavedGame(std::string_view contents)
     return result;
 }
 
-bool readSavedGame(GlobalState& state, const fs::path& workingDirectory)
+bool readSavedGame(GlobalState& state, GameFiles& files)
 {
-    const auto file = findFile(workingDirectory, SavedGameFile);
-    if (!file)
-        return false;
-    const auto contents = readRegularFile(*file, MaxReadBytes);
+    const auto contents = files.read(SavedGameFile, MaxReadBytes);
     if (!contents)
         return false;
 
     const SavedGameParse parse = parseSavedGame(*contents);
-    if (parse.fieldsRead == 10 && !parse.inRange)
+    if (parse.fieldsRead == SavedGameFieldCount && !parse.inRange)
         return false;
     // The fields read take their new values even when a later one cannot be read.
     SavedGame restored = savedGameOf(state);

@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cstdint>
-#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -10,6 +9,8 @@
 #include "global_state.h"
 
 namespace brinemark {
+
+class GameFiles;
 
 inline constexpr const char* SavedGameFile = "lastgame.inf";
 
@@ -19,13 +20,13 @@ struct SavedGame {
     int currentPlayer = 0;
     int round = 0;
     int computerOpponent = 0;
-    std::array<int, 4> totals{};
+    std::array<int, SeatCount> totals{};
     int soundOn = 0;
     int hideDesktop = 0;
     friend bool operator==(const SavedGame&, const SavedGame&) = default;
 };
 
-inline constexpr int SavedGameFieldCount = 10;
+inline constexpr int SavedGameFieldCount = 6 + SeatCount;
 // The record's fields in the file's order.
 std::array<int, SavedGameFieldCount> fieldsOf(const SavedGame& game);
 std::array<int*, SavedGameFieldCount> fieldsOf(SavedGame& game);
@@ -34,30 +35,22 @@ std::array<int*, SavedGameFieldCount> fieldsOf(SavedGame& game);
 SavedGame savedGameOf(const GlobalState& state);
 void restoreSavedGame(GlobalState& state, const SavedGame& game);
 
-// Ten lines of decimal numbers, each ended by CR LF.
+// One line of a decimal number for each field, each ended by CR LF.
 std::string formatSavedGame(const SavedGame& game);
 
-// Writes the file in the working directory through a temporary file renamed over it, so that
-// the saved game there is either the old one or the new one, never a part. Where the folder
-// refuses new files but the saved game itself may be written, it is rewritten in place (a torn
-// record is rejected by the reader). The file gets the mode the umask gives. False on failure.
-bool writeSavedGame(const SavedGame& game, const std::filesystem::path& workingDirectory);
-
-// Removes from the folder the temporary files a writer ended part-way left there: those named
-// as the writer names them and last changed before this program started (a later one may be
-// another running copy's). writeSavedGame calls it first.
-void removeStaleSaveTemporaries(const std::filesystem::path& folder);
+// Saves the game in the working directory's "lastgame.inf", whole or not at all. False on failure.
+bool writeSavedGame(const SavedGame& game, GameFiles& files);
 
 // How far a file's contents could be read.
 struct SavedGameParse {
     SavedGame game;
-    int fieldsRead = 0;   // 10 when every line was read
+    int fieldsRead = 0;   // SavedGameFieldCount when every line was read
     bool inRange = false;  // the values are a position a board can open with
 };
 SavedGameParse parseSavedGame(std::string_view contents);
 
 // Reads the saved game into the state. On a failure to read a line, the fields before it keep
 // their new values; a file whose values no board can open with changes nothing. True on success.
-bool readSavedGame(GlobalState& state, const std::filesystem::path& workingDirectory);
+bool readSavedGame(GlobalState& state, GameFiles& files);
 
 }  // namespace brinemark

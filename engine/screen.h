@@ -11,6 +11,11 @@
 
 namespace brinemark {
 
+namespace screen {
+// The screen the program starts on and every visit returns to.
+inline constexpr const char* Title = "Titlefrm";
+}  // namespace screen
+
 // A screen of the game: a form with the machine's services and the shared state.
 class Screen : public Form {
 public:

@@ -4,17 +4,17 @@ namespace brinemark {
 
 void Board::sessionEnding()
 {
-    if (gameOver)
+    if (phase_ == TurnPhase::GameOver)
         return;
     SavedGame record = positionToSave();
     // Exit waits out the announcement of a turn's end; the session cannot. The turn has been
     // scored and the seat advanced already: what is left of the hand-over is the round.
-    if (nextTurnTimer.enabled() && record.currentPlayer == 0) {
+    if (waiting() && record.currentPlayer == 0) {
         ++record.round;
-        if (record.round > 4)
+        if (record.round > RoundCount)
             return;  // that was the game's last turn: it has ended
     }
-    writeSavedGame(record, platform.workingDirectory);
+    writeSavedGame(record, platform.files);
 }
 
 }  // namespace brinemark

@@ -18,13 +18,7 @@ void Board::dragStep(int die, int buttons, float x, float y)
         return;
     Control& label = *dice[die];
     bringToFront(label);
-    if (turnOver)
-        return;
-    if (nextTurnTimer.enabled() || revealTimer.enabled() || rollTimer.enabled())
-        return;
-    if (faces_[die] == 0)
-        return;
-    if (buttons != LeftButton)
+    if (waiting() || phase_ == TurnPhase::Rolling || faces_[die] == 0 || buttons != LeftButton)
         return;
     moveDie(die, label.Left + x - label.Width / 2, label.Top + y - label.Height / 2);
 }
@@ -40,30 +34,38 @@ void Board::bringBackInside(int die)
     moveDie(die, std::clamp(label.Left, 0.0f, Width - label.Width), std::clamp(label.Top, 0.0f, Height - label.Height));
 }
 
-void Board::drop(int i)
+void Board::dropAt(int die, float left, float top)
 {
-    if (humanLockedOut() || turnOver || nextTurnTimer.enabled() || revealTimer.enabled() || rollTimer.enabled())
+    if (humanLockedOut() || waiting() || phase_ == TurnPhase::Rolling)
         return;
-    const Control& die = *dice[i];
-    for (int k = 0; k < SymbolCount; ++k) {
-        if (!inDropZone(die, *symbols[k]))
-            continue;
-        sound("wav\\key.wav");
-        // A die let go exactly on an empty CREW or CARGO lies there already, so finds it taken.
-        moveOnto(i, symbolTakes(k, faces_[i], places_) ? *symbols[k] : *homeSquares[i]);
-    }
-
-    for (int k = 0; k < DiceCount; ++k) {
-        if (inDropZone(die, *homeSquares[k])) {
-            moveOnto(i, *homeSquares[i]);
-            sound("wav\\click.wav");
-        }
-    }
-    bringBackInside(i);
-
-    placedCount = static_cast<std::int16_t>(diceOnSymbols(places_));
-    if (placedCount == DiceCount)
+    // A die not yet thrown cannot be lifted: it is let go where it lies.
+    if (faces_[die] != 0)
+        moveDie(die, left, top);
+    // Each pass tests the die where the pass before it has left it.
+    const Control& label = *dice[die];
+    for (int symbol = 0; symbol < SymbolCount; ++symbol)
+        if (inDropZone(label, *symbols[symbol]))
+            setOnSymbol(die, symbol);
+    for (int square = 0; square < DiceCount; ++square)
+        if (inDropZone(label, *homeSquares[square]))
+            sendHome(die);
+    bringBackInside(die);
+    if (diceOnSymbols(places_) == DiceCount)
         checkTurnOver();
+}
+
+void Board::setOnSymbol(int die, int symbol)
+{
+    // A die let go exactly on an empty CREW or CARGO lies there already, so finds it taken.
+    const bool taken = symbolTakes(symbol, faces_[die], places_);
+    sound("wav\\key.wav");
+    moveOnto(die, taken ? *symbols[symbol] : *homeSquares[die]);
+}
+
+void Board::sendHome(int die)
+{
+    moveOnto(die, *homeSquares[die]);
+    sound("wav\\click.wav");
 }
 
 }  // namespace brinemark

@@ -6,17 +6,16 @@ namespace brinemark {
 
 void Board::checkTurnOver()
 {
-    turnOver = false;
-    if (throwCount == 3 && !officersThrown(faces_)) {
+    bool turnOver = false;
+    if (throwCount_ == ThrowsPerTurn && !officersThrown(faces_)) {
         turnOver = true;
         turnResult.Caption = fillPattern(translate("Board", "%1 SCORED"), 0);
         turnResult.Visible = true;
         sound("wav\\wateresplash.wav");
     }
-    turnScore = 0;
-    if (placedCount == DiceCount) {
+    if (diceOnSymbols(places_) == DiceCount) {
         turnOver = true;
-        turnScore = static_cast<std::int16_t>(cargoScore(faces_, places_));
+        const int turnScore = cargoScore(faces_, places_);
         const int seat = state.currentPlayer;
         if (seat >= 0 && seat < SeatCount)
             setScoreBox(seat, static_cast<std::int16_t>(totals_[seat] + turnScore));
@@ -27,10 +26,11 @@ void Board::checkTurnOver()
             sound(greeting.names[n]);
     }
     if (turnOver) {
+        phase_ = TurnPhase::TurnOver;
         turnEnded();
         turnBanner.Caption = translate("Board", "TURN OVER");
         throwBanner.Visible = false;
-        throwCount = 0;
+        throwCount_ = 0;
         const int seats = state.playerCount > 0 ? state.playerCount : 1;
         state.currentPlayer = static_cast<std::int16_t>((state.currentPlayer + 1) % seats);
         nextTurnTimer.start();
@@ -39,11 +39,10 @@ void Board::checkTurnOver()
 
 void Board::endGame()
 {
-    gameOver = true;
-    const GameResult result = gameResult(totals_, std::min<int>(state.playerCount, SeatCount));
-    winner = static_cast<std::int16_t>(result.winner);
-    isDraw = result.draw;
-    if (result.draw) {
+    phase_ = TurnPhase::GameOver;
+    result_ = gameResult(totals_, std::min<int>(state.playerCount, SeatCount));
+    const int winner = result_.winner;
+    if (result_.draw) {
         turnBanner.Caption = translate("Board", "IT'S A DRAW");
         sound("wav\\klaxon.wav");
     } else {
@@ -51,22 +50,22 @@ void Board::endGame()
         winnerFlashTimer.start();
     }
     roundBanner.Caption = translate("Board", "END OF GAME");
-    const Control& winnerBox = *scoreBoxes[winner];
-    turnBanner.ForeColor = winnerBox.BackColor;
-    roundBanner.ForeColor = winnerBox.BackColor;
-    throwButton->BackColor = winnerBox.BackColor;
+    const Rgb colour = Seats[winner].colour;
+    turnBanner.ForeColor = colour;
+    roundBanner.ForeColor = colour;
+    throwButton->BackColor = colour;
     for (Control* die : dice) {
-        die->BackColor = winnerBox.BackColor;
-        die->ForeColor = winnerBox.ForeColor;
+        die->BackColor = colour;
+        die->ForeColor = Black;
     }
 }
 
 void Board::winnerFlash()
 {
     // The pattern repeats every eight ticks, so the count wraps there and never overflows.
-    flashCount = static_cast<std::int16_t>((flashCount + 1) % 8);
-    turnBanner.ForeColor = flashCount % 2 == 0 ? scoreBoxes[winner]->BackColor : White;
-    if (flashCount % 8 == 1)
+    flashCount_ = (flashCount_ + 1) % 8;
+    turnBanner.ForeColor = flashCount_ % 2 == 0 ? Seats[result_.winner].colour : White;
+    if (flashCount_ % 8 == 1)
         sound("wav\\klaxon.wav");
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -58,6 +59,19 @@ public:
     virtual void reportNotOpened(const std::string& message) = 0;
 };
 
+// The files the game keeps in its working directory ("lastgame.inf"). A name is matched without
+// regard to letter case, as the game's own files are.
+class GameFiles {
+public:
+    virtual ~GameFiles() = default;
+    // The first maxBytes bytes of the file, read only when it is a regular file (a link to one
+    // included); nothing when it is missing, is anything else, or cannot be read.
+    virtual std::optional<std::string> read(const std::string& name, std::size_t maxBytes) = 0;
+    // Writes the file whole or not at all, so that it holds either what it held or the contents.
+    // False when the contents were not written.
+    virtual bool write(const std::string& name, const std::string& contents) = 0;
+};
+
 // Everything a screen needs from the machine it runs on.
 struct Platform {
     Clock& clock;
@@ -67,6 +81,7 @@ struct Platform {
     RandomSource& random;
     Display& display;
     DesktopHandler& desktop;
+    GameFiles& files;
     std::filesystem::path workingDirectory;
     Translator& translator = untranslated();
 };

@@ -2,7 +2,6 @@
 
 #include <memory>
 
-#include "screen_names.h"
 #include "screen_registry.h"
 #include "options_screen.h"
 #include "rules_pages.h"

@@ -1,10 +1,14 @@
 #include "options_screen.h"
 
+#include "computer_board.h"
+#include "human_board.h"
+#include "options_layout.h"
 #include "palette.h"
 #include "presentation.h"
 #include "publisher.h"
-#include "screen_names.h"
+#include "rules_pages.h"
 #include "screen_registry.h"
+#include "title_screen.h"
 
 namespace brinemark {
 
@@ -52,15 +56,14 @@ OptionsScreen::OptionsScreen(Platform& platform, GlobalState& state)
     soundBox.Checked = true;
     hideDesktopBox.Visible = false;
 
-    Control& heading = addLabel("Label2(0)", layout::Options.heading);
-    heading.Caption = translate("OptionsScreen", "Select Number of Players");
-    heading.font = Font{"Arial", 20.25f, true};
-    heading.ForeColor = Orange;
-    heading.Alignment = Align::Center;
-    heading.TabStop = false;  // a heading to the keyboard, though a click on it opens the web site
-    texts[Heading] = &heading;
+    heading = &addLabel("Label2(0)", layout::Options.heading);
+    heading->Caption = translate("OptionsScreen", "Select Number of Players");
+    heading->font = Font{"Arial", 20.25f, true};
+    heading->ForeColor = Orange;
+    heading->Alignment = Align::Center;
+    heading->TabStop = false;  // a heading to the keyboard, though a click on it opens the web site
 
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; i < SeatCount; ++i) {
         playerButtons[i] = &addButton(indexedName("Label1", i), std::to_string(i + 1), layout::Options.playerButtons[i],
                                       Font{"Tahoma", 26.25f, true}, Orange);
         playerButtons[i]->Description = i == 0 ? translate("OptionsScreen", "1 player, against the computer")
@@ -68,21 +71,20 @@ OptionsScreen::OptionsScreen(Platform& platform, GlobalState& state)
         playerButtons[i]->onClick = [this, i] { startGame(i); };
     }
 
-    texts[WebAddress] =
+    webAddress =
         &addButton("Label2(12)", publisherAddressForDisplay(), layout::Options.webAddress, Font{"Tahoma", 12, true},
                    Yellow);
     exitButton = &addButton("Label3(0)", translate("OptionsScreen", "Exit"), layout::Options.exitButton,
                             Font{"Arial", 12.75f, true}, Yellow);
 
-    Control& notice = addLabel("Label2(1)", layout::Options.notice);
-    notice.Caption = translate("Publisher", PublisherNotice);
-    notice.font = Font{"Arial", 12, true};
-    notice.ForeColor = Yellow;
-    notice.Alignment = Align::Center;
-    texts[Notice] = &notice;
+    notice = &addLabel("Label2(1)", layout::Options.notice);
+    notice->Caption = translate("Publisher", PublisherNotice);
+    notice->font = Font{"Arial", 12, true};
+    notice->ForeColor = Yellow;
+    notice->Alignment = Align::Center;
 
-    for (int index : {Heading, Notice, WebAddress})
-        texts[index]->onClick = [this] { openWebSite(); };
+    for (Control* text : {heading, notice, webAddress})
+        text->onClick = [this] { openWebSite(); };
     rulesButton.onClick = [this] {
         this->platform.screens.show(screen::RulesPage1);
         sound("wav\\click.wav");

@@ -2,9 +2,14 @@
 
 #include <array>
 
+#include "game_size.h"
 #include "screen.h"
 
 namespace brinemark {
+
+namespace screen {
+inline constexpr const char* Options = "Startplay2";
+}  // namespace screen
 
 // Chooses the number of players, sound and the backdrop, and starts a game.
 class OptionsScreen final : public Screen {
@@ -17,11 +22,12 @@ public:
     Control& rulesButton;
     Control& soundBox;
     Control& hideDesktopBox;
-    std::array<Control*, 4> playerButtons{};  // "1" (against the computer) to "4"
-    std::array<Control*, 13> texts{};         // the heading, the notice and the web address open the web site
+    std::array<Control*, SeatCount> playerButtons{};  // "1" (against the computer), then "2" and up
+    // A click on any of these three opens the web site.
+    Control* heading = nullptr;
+    Control* notice = nullptr;  // the publisher's
+    Control* webAddress = nullptr;
     Control* exitButton = nullptr;
-
-    static constexpr int Heading = 0, Notice = 1, WebAddress = 12;
 
 private:
     void startGame(int button);

@@ -8,7 +8,7 @@
 #include "paths.h"
 #include "presentation.h"
 #include "regular_file.h"
-#include "screen_names.h"
+#include "rules_pages_layout.h"
 #include "screen_registry.h"
 
 namespace brinemark {
@@ -22,8 +22,7 @@ constexpr const layout::RulesSummaryLayout& Summary = layout::RulesSummary;
 constexpr const layout::ThrowingRulesLayout& Throwing = layout::ThrowingRules;
 constexpr const layout::ScoringRulesLayout& Scoring = layout::ScoringRules;
 
-int face(RandomSource& random) { return static_cast<int>(std::floor(random.draw() * 6)) + 1; }
-
+int face(RandomSource& random) { return static_cast<int>(std::floor(random.draw() * HighestFace)) + 1; }
 
 }  // namespace
 
@@ -40,11 +39,11 @@ RulesPage::RulesPage(Platform& platform, GlobalState& state, const Page& page)
     frame.Height = layout::RulesPages.height;
     frame.BorderColor = Black;
 
-    Control& heading =
-        text(0, BRINEMARK_TEXT("RulesPages", "The Rules of Brinemark"), layout::RulesPages.heading, true);
-    heading.font.points = 15.75f;
-    heading.Alignment = Align::Center;
-    text(page.pageNumberIndex, page.pageNumber, layout::RulesPages.pageNumber, true).font.points = 9.75f;
+    heading = &text(0, BRINEMARK_TEXT("RulesPages", "The Rules of Brinemark"), layout::RulesPages.heading, true);
+    heading->font.points = 15.75f;
+    heading->Alignment = Align::Center;
+    pageNumber = &text(page.pageNumberIndex, page.pageNumber, layout::RulesPages.pageNumber, true);
+    pageNumber->font.points = 9.75f;
 
     picture = &addImage("Image1", page.picturePlace);
     picture->Description = translate("RulesPages", page.pictureDescription);
@@ -57,7 +56,7 @@ Control& RulesPage::text(int index, const char* caption, const layout::Box& box,
     label.font = Font{"Arial", 12, bold};
     label.ForeColor = Yellow;
     label.WordWrap = !bold;
-    texts[index] = &label;
+    texts.push_back(&label);
     return label;
 }
 
@@ -143,7 +142,7 @@ ThrowingRulesPage::ThrowingRulesPage(Platform& platform, GlobalState& state)
 
     throwButton = &addButton("Label2", translate("RulesPages", "Throw Dice"), Throwing.throwButton, Font{"Tahoma", 15.75f, true}, Green);
     throwButton->onClick = [this] { throwDemonstration(); };
-    for (int i = 0; i < 5; ++i) {
+    for (int i = 0; i < DiceCount; ++i) {
         Control& die = addButton(indexedName("Label4", i), "", Throwing.die(i), Font{"Arial", 24, true}, Black);
         die.BackColor = Yellow;
         die.Enabled = false;
@@ -174,10 +173,10 @@ void ThrowingRulesPage::throwDemonstration()
         die->Caption.clear();
     RandomSource& random = platform.random;
     random.reseed();
-    for (std::int16_t& value : thrownFaces) {
+    for (int& value : thrownFaces_) {
         const int repeats = static_cast<int>(std::floor(random.draw() * 100));
         for (int n = 0; n < repeats; ++n)
-            value = static_cast<std::int16_t>(face(random));
+            value = face(random);
         if (value == 0)
             value = 1;
     }
@@ -189,7 +188,7 @@ void ThrowingRulesPage::throwDemonstration()
         rollTimer.setInterval(100);
         revealTimer.setInterval(300);
     }
-    revealed = 0;
+    revealed_ = 0;
     revealTimer.start();
     rollTimer.start();
     sound("wav\\cupdice.wav");
@@ -198,22 +197,22 @@ void ThrowingRulesPage::throwDemonstration()
 void ThrowingRulesPage::rollingStep()
 {
     rollTimer.setInterval(5);
-    for (int j = revealed; j < 5; ++j) {
+    for (int j = revealed_; j < DiceCount; ++j) {
         dice[j]->Enabled = true;
         dice[j]->Caption = std::to_string(face(platform.random));
     }
-    if (revealed == 5)
+    if (revealed_ == DiceCount)
         rollTimer.stop();
 }
 
 void ThrowingRulesPage::revealStep()
 {
     revealTimer.setInterval(250);
-    Control& die = *dice[revealed];
+    Control& die = *dice[revealed_];
     die.Enabled = true;
-    die.Caption = std::to_string(thrownFaces[revealed]);
-    ++revealed;
-    if (revealed == 5)
+    die.Caption = std::to_string(thrownFaces_[revealed_]);
+    ++revealed_;
+    if (revealed_ == DiceCount)
         revealTimer.stop();
 }
 

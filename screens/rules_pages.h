@@ -3,12 +3,20 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
+#include "game_size.h"
 #include "global_state.h"
 #include "platform.h"
 #include "screen.h"
 
 namespace brinemark {
+
+namespace screen {
+inline constexpr const char* RulesPage1 = "Vorparules";
+inline constexpr const char* RulesPage2 = "Vorparules2";
+inline constexpr const char* RulesPage3 = "Vorparules2b";
+}  // namespace screen
 
 // What the three rules pages share: the blue bordered window, the heading, the page number,
 // the navigation buttons and one picture shown at its own size.
@@ -23,7 +31,9 @@ public:
     void closeRequested() override { navigate(ExitButton); }
 
     Control& frame;                     // the window's one-pixel border
-    std::array<Control*, 21> texts{};   // by the page's own numbering; unused indices stay empty
+    Control* heading = nullptr;
+    Control* pageNumber = nullptr;
+    std::vector<Control*> texts;        // every text of the page, in the order added
     std::array<Control*, 3> navigation{};      // navigation, indexed as above; empty where a page has none
     Control* picture = nullptr;             // the page's picture
 
@@ -40,7 +50,8 @@ protected:
     };
     RulesPage(Platform& platform, GlobalState& state, const Page& page);
 
-    // A yellow text of the page: bold for headings, wrapped regular text for paragraphs.
+    // A yellow text of the page: bold for headings, wrapped regular text for paragraphs. The page
+    // numbers its texts in its own way, which only their names keep.
     Control& text(int index, const char* caption, const layout::Box& box, bool bold);
     void addNavigation();
 
@@ -62,17 +73,20 @@ public:
     ThrowingRulesPage(Platform& platform, GlobalState& state);
 
     Control* throwButton = nullptr;  // "Throw Dice" of the demonstration
-    std::array<Control*, 5> dice{};  // the demonstration dice
+    std::array<Control*, DiceCount> dice{};  // the demonstration dice
     Timer& revealTimer;                    // reveals one die at a time
     Timer& rollTimer;                    // rolls the faces of the dice not yet revealed
 
-    std::array<std::int16_t, 5> thrownFaces{};  // the thrown values, 0 before the first throw
-    std::int16_t revealed = 0;              // dice already revealed, 0 to 5
+    // Dice already revealed, 0 to DiceCount.
+    int revealed() const { return revealed_; }
 
 private:
     void throwDemonstration();
     void rollingStep();
     void revealStep();
+
+    std::array<int, DiceCount> thrownFaces_{};  // the thrown values, 0 before the first throw
+    int revealed_ = 0;
 };
 
 // Page 3: scoring, an example turn and the printable rules document.

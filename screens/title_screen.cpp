@@ -1,11 +1,14 @@
 #include "title_screen.h"
 
+#include "computer_board.h"
+#include "human_board.h"
+#include "options_screen.h"
 #include "palette.h"
 #include "presentation.h"
 #include "publisher.h"
 #include "saved_game.h"
-#include "screen_names.h"
 #include "screen_registry.h"
+#include "title_layout.h"
 
 namespace brinemark {
 
@@ -75,7 +78,7 @@ void TitleScreen::startNewGame()
 
 void TitleScreen::restartPreviousGame()
 {
-    if (!readSavedGame(state, platform.workingDirectory)) {
+    if (!readSavedGame(state, platform.files)) {
         state.resuming = 0;
         return;
     }

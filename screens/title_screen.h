@@ -4,6 +4,10 @@
 
 namespace brinemark {
 
+namespace screen {
+inline constexpr const char* Backdrop = "Grey";
+}  // namespace screen
+
 // Where the program starts and every visit ends: start a game, resume the saved one, or quit.
 class TitleScreen final : public Screen {
 public:

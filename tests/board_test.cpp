@@ -21,7 +21,7 @@ TEST_F(BoardTest, OpensFittedAndCentredWithOrangeToPlayInRoundOne)
     EXPECT_EQ(b.Left, 1680);  // on a display of 15360 x 11520 twips
     EXPECT_EQ(b.Top, 1260);
 
-    EXPECT_EQ(b.symbolLabels[9]->Caption + b.symbolLabels[8]->Caption + b.symbolLabels[7]->Caption, "654");
+    EXPECT_EQ(b.officerFaces[0]->Caption + b.officerFaces[1]->Caption + b.officerFaces[2]->Caption, "654");
 
     EXPECT_EQ(b.turnBanner.Caption, "ORANGE TO PLAY");
     EXPECT_EQ(b.turnBanner.ForeColor, rgb(255, 128, 0));
@@ -88,7 +88,7 @@ std::vector<std::int64_t> settleTimes(TestPlatform& tp, Board& b, const std::vec
     for (std::int64_t t = 1; t <= 2500; ++t) {
         tp.advance(1);
         for (int i = 0; i < 5; ++i)
-            if (times[i] < 0 && b.nextToReveal > i)
+            if (times[i] < 0 && b.settledDice() > i)
                 times[i] = tp.clock.now() - start;
     }
     for (int i = 0; i < 5; ++i)
@@ -135,15 +135,15 @@ TEST_F(BoardTest, ThrowDiceIsRefusedWhileRollingAndDisabledAfterTheThirdThrow)
     clickThrow();
     tp.advance(500);
     clickThrow();  // still rolling
-    EXPECT_EQ(b.throwCount, 1);
+    EXPECT_EQ(b.throwCount(), 1);
     tp.advance(1500);
     throwAndSettle({6, 5, 4, 1, 1});
     EXPECT_TRUE(b.throwButton->Enabled);
     throwAndSettle({6, 5, 4, 1, 2});  // a 6, a 5 and a 4: the turn goes on
-    EXPECT_EQ(b.throwCount, 3);
+    EXPECT_EQ(b.throwCount(), 3);
     EXPECT_FALSE(b.throwButton->Enabled);
     clickThrow();
-    EXPECT_EQ(b.throwCount, 3);
+    EXPECT_EQ(b.throwCount(), 3);
     EXPECT_EQ(tp.random.reseeds, 3);
 }
 
@@ -162,7 +162,7 @@ TEST_F(BoardTest, TheFourSecondWaitRefusesEveryButtonAndThenStartsTheNextSeat)
     clickExit();
     EXPECT_TRUE(tp.takeSounds().empty());
     EXPECT_TRUE(tp.screens.loaded(screen::HumanBoard));
-    EXPECT_EQ(b.throwCount, 0);
+    EXPECT_EQ(b.throwCount(), 0);
 
     tp.advance(3999);
     EXPECT_EQ(b.turnBanner.Caption, "TURN OVER");
@@ -217,7 +217,7 @@ TEST_F(BoardTest, NewGameResetsTheBoardToOrangeInRoundOneWithABell)
     EXPECT_EQ(b.roundBanner.Caption, "ROUND 1 OF 4");
     EXPECT_EQ(tp.state.round, 1);
     EXPECT_EQ(tp.state.currentPlayer, 0);
-    EXPECT_EQ(b.throwCount, 0);
+    EXPECT_EQ(b.throwCount(), 0);
     EXPECT_THAT(faces(), Each(""));
     for (int seat = 0; seat < 3; ++seat)
         EXPECT_EQ(b.scoreBoxes[seat]->Caption, "0");
@@ -282,7 +282,7 @@ TEST_F(BoardTest, TheDrawOfAThrowKeepsTheLastOfItsRepeatsAndFallsBackToOne)
     clickThrow();
     tp.advance(2000);
     EXPECT_THAT(faces(), ElementsAre("2", "1", "6", "1", "1"));
-    EXPECT_THAT(b.thrownFaces, ElementsAre(2, 1, 6, 1, 1, 0));
+    EXPECT_THAT(b.faces(), ElementsAre(2, 1, 6, 1, 1));
     // A later throw whose repeat count is 0 keeps the die's previous value.
     tp.random.scripts.push_back({0.0, 0.0, 0.0, 0.0, 0.0});
     clickThrow();

@@ -65,7 +65,7 @@ protected:
                     }
                 }
             }
-            if (board->turnOver == 1)
+            if (board->phase() == TurnPhase::TurnOver)
                 break;
         }
         return landings;
@@ -96,7 +96,7 @@ TEST_F(ComputerTest, TheBoardDiffersFromTheHumanBoardOnlyInItsLayout)
     EXPECT_EQ(c.turnBanner.Caption, "ORANGE TO PLAY");
     EXPECT_EQ(computerTimersRunning(), 0);
     tp.advance(60000);
-    EXPECT_EQ(c.throwCount, 0) << "nothing happens until the human throws";
+    EXPECT_EQ(c.throwCount(), 0) << "nothing happens until the human throws";
 }
 
 TEST_F(ComputerTest, SixSixFiveFourTwoFillsShipCaptainMateAndCrewOneDecisionAtATime)
@@ -105,9 +105,9 @@ TEST_F(ComputerTest, SixSixFiveFourTwoFillsShipCaptainMateAndCrewOneDecisionAtAT
     handOverToComputer();
     tp.random.scriptThrow({6, 6, 5, 4, 2});
     tp.advance(999);
-    EXPECT_EQ(c.throwCount, 0);
+    EXPECT_EQ(c.throwCount(), 0);
     tp.advance(1);
-    EXPECT_EQ(c.throwCount, 1);
+    EXPECT_EQ(c.throwCount(), 1);
     EXPECT_EQ(c.throwBanner.Caption, "THROW 1");
     const std::int64_t thrown = tp.clock.now();
     tp.random.scriptThrow({0, 0, 0, 0, 3});
@@ -125,9 +125,9 @@ TEST_F(ComputerTest, SixSixFiveFourTwoFillsShipCaptainMateAndCrewOneDecisionAtAT
     // Die 4 (a 2) does not qualify after throw 1: 2000 ms after the last landing the computer
     // finds no move, and 1000 ms later it throws die 4 again.
     tp.advance(fourth + 2999 - tp.clock.now());
-    EXPECT_EQ(c.throwCount, 1);
+    EXPECT_EQ(c.throwCount(), 1);
     tp.advance(1);
-    EXPECT_EQ(c.throwCount, 2);
+    EXPECT_EQ(c.throwCount(), 2);
     EXPECT_TRUE(c.atHome(4));
     EXPECT_EQ(c.places(), (Places{DiePlace::on(Ship), DiePlace::on(Crew), DiePlace::on(Captain), DiePlace::on(Mate),
                                   DiePlace::home()}));
@@ -146,7 +146,7 @@ TEST_F(ComputerTest, AFiveAndAFourGoAsideWithShipStillEmpty)
     EXPECT_EQ(landings[0].symbol, 1);
     EXPECT_EQ(landings[1].die, 1);
     EXPECT_EQ(landings[1].symbol, 2);
-    EXPECT_EQ(c.throwCount, 2);
+    EXPECT_EQ(c.throwCount(), 2);
     EXPECT_TRUE(c.atHome(2) && c.atHome(3) && c.atHome(4));
 }
 
@@ -166,7 +166,7 @@ TEST_F(ComputerTest, CrewAndCargoTakeHigherFacesEarlyAndAnyFaceOnTheThirdThrow)
     EXPECT_EQ(landings[4].symbol, Cargo);
     EXPECT_EQ(c.turnResult.Caption, "5 SCORED");
     EXPECT_EQ(c.scoreBoxes[1]->Caption, "5");
-    EXPECT_EQ(c.turnOver, 1);
+    EXPECT_EQ(c.phase(), TurnPhase::TurnOver);
     EXPECT_EQ(computerTimersRunning(), 0);
     tp.advance(4000);
     EXPECT_EQ(c.turnBanner.Caption, "ORANGE TO PLAY");
@@ -183,7 +183,7 @@ TEST_F(ComputerTest, AllFiveAsideAfterTheFirstThrowEndsTheTurnAtTheCargoLanding)
     const auto landings = watchLandings(30000);
     ASSERT_EQ(landings.size(), 5u);
     EXPECT_EQ(landings[4].symbol, Cargo);
-    EXPECT_EQ(c.throwCount, 0);
+    EXPECT_EQ(c.throwCount(), 0);
     EXPECT_EQ(c.turnResult.Caption, "11 SCORED");
     EXPECT_EQ(std::count(tp.sound.played.begin(), tp.sound.played.end(), "wav\\key.wav"), 5);
     EXPECT_EQ(tp.sound.played.back(), "wav\\aooga.wav");
@@ -230,7 +230,7 @@ TEST_F(ComputerTest, FlightsMoveInAStraightLineAndEndExactlyOnTheSymbol)
         }
         EXPECT_EQ(where(die), computerSymbol(0));
         EXPECT_TRUE(c.onSymbol(die, 0));
-        EXPECT_EQ(c.flightProgress, 0);
+        EXPECT_EQ(c.flight().progress, 0);
         EXPECT_FALSE(c.flightTimer.enabled());
         EXPECT_TRUE(c.decisionTimer.enabled());
         tp.screens.unload(screen::ComputerBoard);
@@ -248,14 +248,14 @@ TEST_F(ComputerTest, AResumedComputerTurnThrowsAfterOneSecondAndWaitsForTheFifth
     EXPECT_TRUE(c.throwDelayTimer.enabled());
     tp.random.scriptThrow({1, 1, 1, 1, 6});  // only the last die to be revealed is a 6
     tp.advance(1000);
-    EXPECT_EQ(c.throwCount, 1);
+    EXPECT_EQ(c.throwCount(), 1);
     tp.advance(1999);
     EXPECT_FALSE(c.flightTimer.enabled());
     tp.advance(1);  // 2000 ms after the throw: the fifth face settles and the decision follows at once
     EXPECT_EQ(c.dice[4]->Caption, "6");
     EXPECT_TRUE(c.flightTimer.enabled());
-    EXPECT_EQ(c.flyingDie, 4);
-    EXPECT_EQ(c.flightTarget, 0);
+    EXPECT_EQ(c.flight().die, 4);
+    EXPECT_EQ(c.flight().symbol, 0);
     EXPECT_EQ(computerTimersRunning(), 1);
 }
 
@@ -265,7 +265,7 @@ TEST_F(ComputerTest, TheHumanCanNeitherThrowNorTouchTheDiceDuringTheComputersTur
     handOverToComputer();
     tp.random.scriptThrow({6, 3, 3, 3, 3});
     clickThrow();
-    EXPECT_EQ(c.throwCount, 0);
+    EXPECT_EQ(c.throwCount(), 0);
     tp.advance(1000 + 2000 + 10 * 20);  // die 0 in flight to SHIP
     ASSERT_TRUE(c.flightTimer.enabled());
     const auto order = c.drawingOrder();
@@ -280,7 +280,7 @@ TEST_F(ComputerTest, TheHumanCanNeitherThrowNorTouchTheDiceDuringTheComputersTur
     EXPECT_EQ(where(1), computerHome(1));
     EXPECT_EQ(c.drawingOrder(), order);
     EXPECT_TRUE(tp.takeSounds().empty());
-    EXPECT_EQ(c.throwCount, 1);
+    EXPECT_EQ(c.throwCount(), 1);
     tp.advance(15 * 20);
     EXPECT_TRUE(c.onSymbol(0, 0));
     // A die the computer has set aside cannot be clicked home either.
@@ -297,13 +297,13 @@ TEST_F(ComputerTest, NewGameDuringTheComputersTurnCancelsItsPlay)
     ASSERT_TRUE(c.flightTimer.enabled());
     clickNewGame();
     EXPECT_EQ(computerTimersRunning(), 0);
-    EXPECT_EQ(c.flightProgress, 0);
+    EXPECT_EQ(c.flight().progress, 0);
     tp.advance(20000);
     EXPECT_EQ(c.turnBanner.Caption, "ORANGE TO PLAY");
     EXPECT_EQ(tp.state.currentPlayer, 0);
     for (int die = 0; die < 5; ++die)
         EXPECT_TRUE(c.atHome(die));
-    EXPECT_EQ(c.throwCount, 0);
+    EXPECT_EQ(c.throwCount(), 0);
 }
 
 TEST_F(ComputerTest, ExitDuringTheComputersTurnSavesTheStartOfThatTurn)
@@ -315,7 +315,7 @@ TEST_F(ComputerTest, ExitDuringTheComputersTurnSavesTheStartOfThatTurn)
     clickExit();
     EXPECT_FALSE(tp.screens.loaded(screen::ComputerBoard));
     GlobalState read;
-    ASSERT_TRUE(readSavedGame(read, tp.directory.path()));
+    ASSERT_TRUE(readSavedGame(read, tp.files));
     EXPECT_EQ(read.playerCount, 2);
     EXPECT_EQ(read.currentPlayer, 1);
     EXPECT_EQ(read.round, 1);
@@ -326,7 +326,7 @@ TEST_F(ComputerTest, ExitDuringTheComputersTurnSavesTheStartOfThatTurn)
 // is nothing to set aside.
 void ComputerTest::playHumanStep(ComputerBoard& c)
 {
-    if (const std::optional<Move> move = computerMove(c.faces(), c.places(), c.throwCount))
+    if (const std::optional<Move> move = computerMove(c.faces(), c.places(), c.throwCount()))
         dragOnto(move->die, move->symbol);
     else
         clickThrow();
@@ -343,10 +343,9 @@ TEST_F(ComputerTest, ThousandsOfGamesAgainstTheComputerAllEndInRangeWithOneCompu
         int humanTurns = 0;
         std::int64_t turnStart = tp.clock.now();
         int lastSeat = 0;
-        while (c.gameOver == 0) {
+        while (c.phase() != TurnPhase::GameOver) {
             ASSERT_LE(computerTimersRunning(), 1) << "game " << game;
-            if (tp.state.currentPlayer == 0 && c.turnOver == 0 && !c.nextTurnTimer.enabled() && !c.revealTimer.enabled() &&
-                !c.rollTimer.enabled())
+            if (tp.state.currentPlayer == 0 && (c.phase() == TurnPhase::BeforeFirstThrow || c.phase() == TurnPhase::Choosing))
                 playHumanStep(c);
             tp.advance(20);
             if (tp.state.currentPlayer != lastSeat) {

@@ -14,7 +14,7 @@ struct Outcome {
     std::vector<std::pair<float, float>> dice;
     std::vector<std::string> sounds;
     int placed;
-    int turnOver;
+    TurnPhase phase;
     std::string result;
     friend bool operator==(const Outcome&, const Outcome&) = default;
 };
@@ -25,14 +25,14 @@ void PrintTo(const Outcome& o, std::ostream* out)
         *out << "(" << left << ", " << top << ") ";
     for (const std::string& s : o.sounds)
         *out << s << " ";
-    *out << "placed " << o.placed << " turnOver " << o.turnOver << " '" << o.result << "'";
+    *out << "placed " << o.placed << " phase " << static_cast<int>(o.phase) << " '" << o.result << "'";
 }
 
 class KeyboardTest : public BoardFixture {
 protected:
     Outcome outcome()
     {
-        Outcome o{{}, tp.takeSounds(), board->placedCount, board->turnOver, board->turnResult.Caption};
+        Outcome o{{}, tp.takeSounds(), diceOnSymbols(board->places()), board->phase(), board->turnResult.Caption};
         for (const Control* die : board->dice)
             o.dice.emplace_back(die->Left, die->Top);
         return o;
@@ -106,15 +106,15 @@ TEST_F(KeyboardTest, KeysThrowStartANewGameAndExitThroughTheButtonsWithTheirRefu
     for (int n = 0; n < 3; ++n)
         tp.random.scriptThrow({1, 2, 3, 4, 5});
     press(KeySpace);
-    EXPECT_EQ(b.throwCount, 1);
+    EXPECT_EQ(b.throwCount(), 1);
     press('T');  // refused while rolling, as a click would be
-    EXPECT_EQ(b.throwCount, 1);
+    EXPECT_EQ(b.throwCount(), 1);
     settle();
     press('T');
     settle();
     press('T');
     settle();
-    ASSERT_EQ(b.turnOver, 1);  // no 6 after the third throw
+    ASSERT_EQ(b.phase(), TurnPhase::TurnOver);  // no 6 after the third throw
     press('N');                // refused during the banner, as a click would be
     tp.takeSounds();
     tp.advance(4000);
@@ -167,7 +167,7 @@ TEST_F(KeyboardTest, TheComputersTurnIgnoresTheKeyboardAsItIgnoresTheMouse)
     press('R');
     press(KeySpace);
     EXPECT_EQ(b.dice[0]->Left, left);
-    EXPECT_EQ(c.throwCount, 1);
+    EXPECT_EQ(c.throwCount(), 1);
 }
 
 }  // namespace

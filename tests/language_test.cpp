@@ -1,5 +1,3 @@
-#include <fstream>
-#include <iterator>
 #include <set>
 #include <string>
 #include <vector>
@@ -10,6 +8,8 @@
 #include "board_fixture.h"
 #include "saved_game.h"
 #include "computer_board.h"
+#include "options_screen.h"
+#include "rules_pages.h"
 #include "title_screen.h"
 
 namespace brinemark::testing {
@@ -47,8 +47,7 @@ class LanguageTest : public BoardFixture {
 protected:
     std::string savedGame() const
     {
-        std::ifstream file(tp.directory.path() / SavedGameFile, std::ios::binary);
-        return {std::istreambuf_iterator<char>(file), {}};
+        return tp.files.contents(SavedGameFile).value_or("");
     }
 };
 
@@ -59,9 +58,9 @@ TEST_F(LanguageTest, TheBannersOfATurnFollowTheLanguageAndTheScoresStayNumbers)
     EXPECT_EQ(b.turnBanner.Caption, "ORANGE AM ZUG");
     EXPECT_EQ(b.roundBanner.Caption, "RUNDE 1 VON 4");
     EXPECT_EQ(b.throwButton->Caption, "Würfeln");
-    EXPECT_EQ(b.symbolLabels[0]->Caption, "SCHIFF");
+    EXPECT_EQ(b.symbolNames[0]->Caption, "SCHIFF");
     // A text the language does not have stays English.
-    EXPECT_EQ(b.symbolLabels[1]->Caption, "CAPTAIN");
+    EXPECT_EQ(b.symbolNames[1]->Caption, "CAPTAIN");
 
     throwAndSettle({6, 5, 4, 6, 6});
     EXPECT_EQ(b.throwBanner.Caption, "WURF 1");
@@ -169,9 +168,9 @@ TEST_F(EveryTextTest, BothBoardsThroughAWholeGame)
             dragOnto(die, die);
         b.describe();
         EXPECT_THAT(bareTexts(b), ElementsAre()) << name << " scored";
-        for (int ms = 0; ms < 120000 && !b.gameOver; ms += 100)
+        for (int ms = 0; ms < 120000 && b.phase() != TurnPhase::GameOver; ms += 100)
             tp.advance(100);
-        EXPECT_TRUE(b.gameOver);
+        EXPECT_EQ(b.phase(), TurnPhase::GameOver);
         EXPECT_THAT(bareTexts(b), ElementsAre()) << name << " at the end of the game";
         tp.screens.unload(name);
         tp.screens.collect();

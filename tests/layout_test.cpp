@@ -5,7 +5,11 @@
 #include <gtest/gtest.h>
 
 #include "board_fixture.h"
-#include "screen_names.h"
+#include "computer_board.h"
+#include "human_board.h"
+#include "options_screen.h"
+#include "rules_pages.h"
+#include "title_screen.h"
 
 namespace brinemark::testing {
 namespace {

@@ -11,7 +11,7 @@
 
 #include "options_screen.h"
 #include "rules_pages.h"
-#include "screen_names.h"
+#include "human_board.h"
 #include "test_platform.h"
 
 namespace brinemark::testing {
@@ -80,7 +80,7 @@ protected:
         for (std::int64_t t = 1; t <= 3000 && (page.revealTimer.enabled() || page.rollTimer.enabled()); ++t) {
             tp.advance(1);
             for (int i = 0; i < 5; ++i)
-                if (times[i] < 0 && page.revealed > i)
+                if (times[i] < 0 && page.revealed() > i)
                     times[i] = t;
         }
         return times;
@@ -116,17 +116,16 @@ TEST_F(RulesPagesTest, EveryPageIsAFittedBlueBorderlessWindowWithHeadingNumberPi
         EXPECT_EQ(page.frame.kind, ControlKind::Shape);
         EXPECT_FALSE(page.frame.Opaque);
 
-        const Control& heading = *page.texts[0];
+        const Control& heading = *page.heading;
         EXPECT_EQ(heading.Caption, "The Rules of Brinemark");
         EXPECT_EQ(heading.font, (Font{"Arial", 15.75f, true}));
         EXPECT_EQ(heading.Alignment, Align::Center);
-        const Control& number = *page.texts[p.pageNumberIndex];
+        const Control& number = *page.pageNumber;
+        EXPECT_EQ(number.name, "Label1(" + std::to_string(p.pageNumberIndex) + ")");
         EXPECT_EQ(number.Caption, p.pageNumber);
         EXPECT_EQ(number.font, (Font{"Arial", 9.75f, true}));
 
         for (const Control* text : page.texts) {
-            if (text == nullptr)
-                continue;
             EXPECT_EQ(text->ForeColor, Yellow) << text->name;
             EXPECT_FALSE(text->Opaque) << text->name;
             EXPECT_EQ(text->font.family, "Arial") << text->name;
@@ -304,11 +303,11 @@ TEST_F(RulesPagesTest, ASecondPressRestartsTheRevealFromTheFirstDieWithNewValues
     ThrowingRulesPage& page = openPage2();
     throwDemonstration({{6}, {6}, {6}, {6}, {6}});
     tp.advance(1800);
-    ASSERT_EQ(page.revealed, 2);
+    ASSERT_EQ(page.revealed(), 2);
 
     throwDemonstration({{2}, {3}, {4}, {5}, {1}});
     EXPECT_THAT(dice(), ElementsAre("", "", "", "", ""));
-    EXPECT_EQ(page.revealed, 0);
+    EXPECT_EQ(page.revealed(), 0);
     EXPECT_THAT(settle(), ElementsAre(1500, 1750, 2000, 2250, 2500));
     EXPECT_THAT(dice(), ElementsAre("2", "3", "4", "5", "1"));
 }
@@ -329,7 +328,7 @@ TEST_F(RulesPagesTest, LeavingPageTwoWhileTheDiceRollEndsTheDemonstration)
         EXPECT_EQ(die->Caption, "") << die->name;
         EXPECT_FALSE(die->Enabled) << die->name;
     }
-    EXPECT_EQ(page2().revealed, 0);
+    EXPECT_EQ(page2().revealed(), 0);
 }
 
 TEST_F(RulesPagesTest, TheRulesDocumentGoesToTheDesktopHandlerAndWhatCannotBeOpenedIsReported)

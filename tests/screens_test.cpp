@@ -1,6 +1,3 @@
-#include <fstream>
-#include <sstream>
-
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -9,7 +6,9 @@
 #include "publisher.h"
 #include "saved_game.h"
 #include "saved_game_example.h"
-#include "screen_names.h"
+#include "computer_board.h"
+#include "human_board.h"
+#include "rules_pages.h"
 #include "test_platform.h"
 #include "title_screen.h"
 
@@ -51,8 +50,9 @@ protected:
     }
     void saveFile(const std::string& bytes)
     {
-        std::ofstream(tp.directory.path() / SavedGameFile, std::ios::binary) << bytes;
+        tp.files.write(SavedGameFile, bytes);
     }
+    std::string savedBytes() const { return tp.files.contents(SavedGameFile).value_or(""); }
     void restart() { click(title(), title().restartButton); }
     std::vector<std::string> loaded() const { return tp.screens.loadedNames(); }
 
@@ -223,12 +223,12 @@ TEST_F(ScreensTest, EveryPartOfTheWebLinkOpensThePublishersSiteSilently)
     toOptions();
     OptionsScreen& o = options();
     tp.takeSounds();
-    for (int index : {OptionsScreen::Heading, OptionsScreen::WebAddress, OptionsScreen::Notice})
-        click(o, *o.texts[index]);
+    for (Control* text : {o.heading, o.webAddress, o.notice})
+        click(o, *text);
     EXPECT_THAT(tp.desktop.opened, ElementsAre(publisherUrl(), publisherUrl(), publisherUrl()));
     EXPECT_TRUE(tp.takeSounds().empty());
     EXPECT_TRUE(tp.screens.loaded(screen::Options));
-    EXPECT_EQ(o.texts[OptionsScreen::WebAddress]->Caption, publisherAddressForDisplay());
+    EXPECT_EQ(o.webAddress->Caption, publisherAddressForDisplay());
     EXPECT_THAT(tp.desktop.reported, IsEmpty());
 }
 
@@ -237,7 +237,7 @@ TEST_F(ScreensTest, AWebSiteWithNoBrowserToOpenItIsReportedWithItsAddressAndTheS
     toOptions();
     OptionsScreen& o = options();
     tp.desktop.handles = false;
-    click(o, *o.texts[OptionsScreen::WebAddress]);
+    click(o, *o.webAddress);
     EXPECT_THAT(tp.desktop.reported, ElementsAre(AllOf(HasSubstr(publisherUrl()), HasSubstr("could not be opened"))));
     EXPECT_TRUE(tp.screens.loaded(screen::Options));
     EXPECT_EQ(tp.topmost(), &o);
@@ -283,9 +283,9 @@ TEST_F(ScreensTest, RestartingTheExampleGameOpensTheHumanBoardAtTheSavedPosition
         EXPECT_THAT(totals, ElementsAre("14", "9", "0", "21"));
         EXPECT_EQ(tp.state.resuming, 0);
         EXPECT_EQ(tp.takeSounds(), std::vector<std::string>{"wav\\click1.wav"});
-        // Leave without saving anything new: the file must not change between visits.
-        b.gameOver = 1;
+        // Exit saves the position the board opened on, so the next visit finds the same file.
         click(b, *b.exitButton);
+        EXPECT_EQ(savedBytes(), ExampleFile);
         tp.takeSounds();
     }
 }
@@ -331,9 +331,7 @@ TEST_F(ScreensTest, ASavedGameOpensTheBoardItNamesWhenTheBoardCanShowItsSeatsRou
         for (int seat = 0; seat < 2; ++seat)
             EXPECT_EQ(b.scoreBoxes[seat]->Caption, std::to_string(read.totals[seat]));
         click(b, *b.exitButton);
-        std::ostringstream saved;
-        saved << std::ifstream(tp.directory.path() / SavedGameFile, std::ios::binary).rdbuf();
-        EXPECT_EQ(saved.str(), c.contents) << "kept as read";
+        EXPECT_EQ(savedBytes(), c.contents) << "kept as read";
     }
 }
 
@@ -366,7 +364,7 @@ TEST_F(ScreensTest, AFinishedGameLeftWithExitKeepsTheEarlierSavedGame)
         }
         tp.advance(4000);
     }
-    ASSERT_EQ(b.gameOver, 1);
+    ASSERT_EQ(b.phase(), TurnPhase::GameOver);
     click(b, *b.exitButton);
     restart();
     EXPECT_EQ(board(screen::HumanBoard).turnBanner.Caption, "YELLOW TO PLAY");
@@ -383,7 +381,7 @@ TEST_F(ScreensTest, ABoardsExitAndCloseControlSaveAndShowAFreshTitleScreen)
     EXPECT_EQ(tp.topmost(), tp.screens.find(screen::Title));
     EXPECT_THAT(tp.takeSounds(), ElementsAre("wav\\click1.wav"));
     GlobalState read;
-    ASSERT_TRUE(readSavedGame(read, tp.directory.path()));
+    ASSERT_TRUE(readSavedGame(read, tp.files));
     EXPECT_EQ(read.playerCount, 3);
     EXPECT_EQ(read.hideDesktop, 1);
 }
@@ -400,7 +398,7 @@ TEST_F(ScreensTest, TheTitleScreensExitAndCloseEndTheProgramWithoutSaving)
             t.click(t.exitButton);
         EXPECT_TRUE(fresh.windows.quit);
         EXPECT_TRUE(fresh.screens.loadedNames().empty());
-        EXPECT_FALSE(std::filesystem::exists(fresh.directory.path() / SavedGameFile));
+        EXPECT_TRUE(fresh.files.files.empty());
     }
 }
 

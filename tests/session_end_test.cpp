@@ -1,33 +1,25 @@
 // The desktop session ending while the game runs: the game in play is kept as Exit keeps it.
 
-#include <fstream>
-#include <sstream>
+#include <map>
 #include <string>
 
 #include <gtest/gtest.h>
 
 #include "board_fixture.h"
+#include "options_screen.h"
+#include "rules_pages.h"
 #include "saved_game.h"
 
 namespace brinemark::testing {
 namespace {
 
-namespace fs = std::filesystem;
-
 const std::string EarlierGame = "3\r\n1\r\n2\r\n0\r\n10\r\n7\r\n4\r\n0\r\n1\r\n0\r\n";
 
 class SessionEndTest : public BoardFixture {
 protected:
-    void SetUp() override { std::ofstream(savedFile(), std::ios::binary) << EarlierGame; }
+    void SetUp() override { tp.files.write(SavedGameFile, EarlierGame); }
 
-    fs::path savedFile() const { return tp.directory.path() / SavedGameFile; }
-    std::string saved() const
-    {
-        std::ifstream in(savedFile(), std::ios::binary);
-        std::ostringstream contents;
-        contents << in.rdbuf();
-        return contents.str();
-    }
+    std::string saved() const { return tp.files.contents(SavedGameFile).value_or(""); }
     void endSession()
     {
         tp.screens.endSession();
@@ -116,23 +108,19 @@ TEST_F(SessionEndTest, AFinishedGameOrAScreenWithoutAGameWritesNothing)
     resume(2, 1, 4);
     scoreNothing();
     tp.advance(4000);
-    ASSERT_TRUE(board->gameOver);
+    ASSERT_EQ(board->phase(), TurnPhase::GameOver);
     endSession();
     EXPECT_EQ(saved(), EarlierGame);
 
     for (const char* screenName : {screen::Title, screen::Options, screen::RulesPage2}) {
         SCOPED_TRACE(screenName);
         TestPlatform platform;
-        std::ofstream(platform.directory.path() / SavedGameFile, std::ios::binary) << EarlierGame;
+        platform.files.write(SavedGameFile, EarlierGame);
         platform.screens.show(screenName);
         platform.screens.endSession();
         platform.screens.collect();
         EXPECT_TRUE(platform.windows.quit);
-        std::ifstream in(platform.directory.path() / SavedGameFile, std::ios::binary);
-        std::ostringstream contents;
-        contents << in.rdbuf();
-        EXPECT_EQ(contents.str(), EarlierGame);
-        EXPECT_EQ(std::distance(fs::directory_iterator(platform.directory.path()), fs::directory_iterator()), 1);
+        EXPECT_EQ(platform.files.files, (std::map<std::string, std::string>{{SavedGameFile, EarlierGame}}));
     }
 }
 

@@ -74,7 +74,7 @@ TEST_F(SettingAsideTest, DropsLandWhereTheZonesAndTheSymbolsRulesSay)
         dragTo(c.die, c.release.left, c.release.top);
         EXPECT_EQ(where(c.die), c.expected);
         EXPECT_THAT(tp.takeSounds(), ElementsAreArray(c.sounds));
-        EXPECT_EQ(board->placedCount, c.placed);
+        EXPECT_EQ(diceOnSymbols(board->places()), c.placed);
         clickExit();
         tp.screens.collect();
     }
@@ -143,7 +143,7 @@ TEST_F(SettingAsideTest, NothingMovesWhileTheDiceAreBlankRollingOrTheTurnIsOver)
     dragOnto(1, 1);
     dragOnto(2, 2);
     dragOnto(4, 4);
-    ASSERT_EQ(b.turnOver, 1);
+    ASSERT_EQ(b.phase(), TurnPhase::TurnOver);
     tp.takeSounds();
     const std::string total = b.scoreBoxes[0]->Caption;
     pressAndRelease(3);
@@ -165,7 +165,7 @@ TEST_F(SettingAsideTest, WithSoundOffTheSameDropsAreSilent)
     EXPECT_EQ(where(1), home(1));
     EXPECT_EQ(where(0), symbol(0));
     EXPECT_TRUE(tp.takeSounds().empty());
-    EXPECT_EQ(b.placedCount, 1);
+    EXPECT_EQ(diceOnSymbols(b.places()), 1);
 }
 
 TEST_F(SettingAsideTest, ASetAsideDieKeepsItsFaceThroughLaterThrowsAndCanBeDraggedAgain)
@@ -175,7 +175,7 @@ TEST_F(SettingAsideTest, ASetAsideDieKeepsItsFaceThroughLaterThrowsAndCanBeDragg
     dragOnto(3, 3);  // a 6 on CREW
     throwAndSettle({1, 2, 3, 0, 5});
     EXPECT_EQ(b.dice[3]->Caption, "6");
-    EXPECT_EQ(b.thrownFaces[3], 6);
+    EXPECT_EQ(b.face(3), 6);
     EXPECT_THAT(faces(), ElementsAre("1", "2", "3", "6", "5"));
     dragOnto(3, 0);  // from CREW onto SHIP
     EXPECT_EQ(where(3), symbol(0));

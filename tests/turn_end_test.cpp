@@ -35,18 +35,18 @@ TEST_F(TurnEndTest, FiveDicePlacedAfterTheFirstThrowEndTheTurnAtOnceAndScoreCrew
     throwAndSettle({6, 5, 4, 6, 6});
     for (int die = 0; die < 4; ++die)
         dragOnto(die, die);
-    EXPECT_EQ(b.turnOver, 0);
+    EXPECT_NE(b.phase(), TurnPhase::TurnOver);
     EXPECT_FALSE(b.turnResult.Visible);
     tp.takeSounds();
     dragOnto(4, 4);
-    EXPECT_EQ(b.turnOver, 1);
+    EXPECT_EQ(b.phase(), TurnPhase::TurnOver);
     EXPECT_EQ(b.turnResult.Caption, "12 SCORED");
     EXPECT_TRUE(b.turnResult.Visible);
     EXPECT_EQ(b.scoreBoxes[0]->Caption, "12");
     EXPECT_EQ(b.turnBanner.Caption, "TURN OVER");
     EXPECT_EQ(b.turnBanner.ForeColor, rgb(255, 128, 0));
     EXPECT_FALSE(b.throwBanner.Visible);
-    EXPECT_EQ(b.throwCount, 0);
+    EXPECT_EQ(b.throwCount(), 0);
     EXPECT_EQ(tp.state.currentPlayer, 1);
     EXPECT_TRUE(b.nextTurnTimer.enabled());
     EXPECT_THAT(tp.takeSounds(), ElementsAre("wav\\key.wav", "wav\\aooga.wav"));
@@ -85,7 +85,7 @@ TEST_F(TurnEndTest, AThirdThrowWithoutASixFiveAndFourScoresNothing)
     throwAndSettle({0, 0, 3, 2, 1});
     tp.takeSounds();
     throwAndSettle({0, 0, 3, 2, 1});
-    EXPECT_EQ(b.turnOver, 1);
+    EXPECT_EQ(b.phase(), TurnPhase::TurnOver);
     EXPECT_EQ(b.turnResult.Caption, "0 SCORED");
     EXPECT_EQ(b.scoreBoxes[0]->Caption, "0");
     EXPECT_THAT(tp.takeSounds(), Contains("wav\\wateresplash.wav"));
@@ -99,7 +99,7 @@ TEST_F(TurnEndTest, AThirdThrowWithASixFiveAndFourWaitsForTheDiceToBePlaced)
     throwAndSettle({1, 1, 1, 1, 1});
     throwAndSettle({1, 1, 1, 1, 1});
     throwAndSettle({2, 4, 3, 5, 6});
-    EXPECT_EQ(b.turnOver, 0);
+    EXPECT_NE(b.phase(), TurnPhase::TurnOver);
     EXPECT_FALSE(b.turnResult.Visible);
     EXPECT_FALSE(b.nextTurnTimer.enabled());
     dragOnto(4, 0);
@@ -117,7 +117,7 @@ TEST_F(TurnEndTest, ASixOnCrewCountsForTheThirdThrowTestAndCanMoveOnToShip)
     dragOnto(0, 3);  // the only 6, on CREW
     throwAndSettle({0, 1, 1, 1, 1});
     throwAndSettle({0, 5, 4, 3, 2});
-    EXPECT_EQ(b.turnOver, 0);
+    EXPECT_NE(b.phase(), TurnPhase::TurnOver);
     dragOnto(0, 0);
     dragOnto(1, 1);
     dragOnto(2, 2);
@@ -135,7 +135,7 @@ TEST_F(TurnEndTest, FivePlacedDiceScoreWhateverSymbolsHoldThem)
     dragOnto(2, 1);
     dragOnto(3, 3);
     dragOnto(4, 4);
-    EXPECT_EQ(b.placedCount, 5);
+    EXPECT_EQ(diceOnSymbols(b.places()), 5);
     EXPECT_EQ(b.turnResult.Caption, "5 SCORED");
     EXPECT_EQ(b.scoreBoxes[0]->Caption, "5");
 }
@@ -158,8 +158,8 @@ TEST_F(TurnEndTest, EqualBestTotalsDrawInTheFirstTiedSeatsColourAndRefuseFurther
 {
     endGameWithTotals(3, {20, 31, 31, 0});
     Board& b = *board;
-    EXPECT_EQ(b.gameOver, 1);
-    EXPECT_EQ(b.isDraw, 1);
+    EXPECT_EQ(b.phase(), TurnPhase::GameOver);
+    EXPECT_EQ(b.result().draw, 1);
     EXPECT_EQ(b.turnBanner.Caption, "IT'S A DRAW");
     EXPECT_EQ(b.roundBanner.Caption, "END OF GAME");
     const Rgb magenta = rgb(255, 0, 255);
@@ -174,15 +174,15 @@ TEST_F(TurnEndTest, EqualBestTotalsDrawInTheFirstTiedSeatsColourAndRefuseFurther
     tp.takeSounds();
     clickThrow();
     tp.advance(10000);
-    EXPECT_EQ(b.throwCount, 0);
+    EXPECT_EQ(b.throwCount(), 0);
     EXPECT_TRUE(tp.takeSounds().empty());
     EXPECT_EQ(b.turnBanner.Caption, "IT'S A DRAW");
 
     clickNewGame();
     tp.advance(1);
     throwAndSettle({1, 2, 3, 4, 5});
-    EXPECT_EQ(b.throwCount, 1);
-    EXPECT_EQ(b.gameOver, 0) << "the new game is saved like any other";
+    EXPECT_EQ(b.throwCount(), 1);
+    EXPECT_NE(b.phase(), TurnPhase::GameOver) << "the new game is saved like any other";
 }
 
 TEST_F(TurnEndTest, AWinnerFlashesWhiteAndTheirColourWithAKlaxonEveryTwoSeconds)
@@ -190,8 +190,8 @@ TEST_F(TurnEndTest, AWinnerFlashesWhiteAndTheirColourWithAKlaxonEveryTwoSeconds)
     endGameWithTotals(3, {20, 31, 30, 0});
     Board& b = *board;
     EXPECT_EQ(b.turnBanner.Caption, "MAGENTA HAS WON!");
-    EXPECT_EQ(b.winner, 1);
-    EXPECT_EQ(b.isDraw, 0);
+    EXPECT_EQ(b.result().winner, 1);
+    EXPECT_EQ(b.result().draw, 0);
     ASSERT_TRUE(b.winnerFlashTimer.enabled());
     tp.takeSounds();
     const Rgb magenta = rgb(255, 0, 255);
@@ -203,7 +203,7 @@ TEST_F(TurnEndTest, AWinnerFlashesWhiteAndTheirColourWithAKlaxonEveryTwoSeconds)
             << "tick " << tick;
     }
     clickThrow();
-    EXPECT_EQ(b.throwCount, 0);
+    EXPECT_EQ(b.throwCount(), 0);
     clickNewGame();
     EXPECT_FALSE(b.winnerFlashTimer.enabled());
 }
@@ -219,7 +219,7 @@ TEST_F(TurnEndTest, TheFlashKeepsItsPatternForHours)
         EXPECT_EQ(b.turnBanner.ForeColor, tick % 2 ? White : rgb(255, 128, 0)) << tick;
         EXPECT_EQ(tp.takeSounds().size(), tick % 8 == 1 ? 1u : 0u) << tick;
     }
-    EXPECT_GE(b.flashCount, 0);
+    EXPECT_GE(b.flashCount(), 0);
 }
 
 // Plays whole games with scripted drags: every seat scores (seat + round) + 2 each round,
@@ -245,7 +245,7 @@ TEST_F(TurnEndTest, WholeGamesOfTwoToFourSeatsEndAfterRoundFourWithTheRightTotal
                 waitForNextTurn();
             }
         }
-        EXPECT_EQ(board->gameOver, 1);
+        EXPECT_EQ(board->phase(), TurnPhase::GameOver);
         EXPECT_EQ(tp.state.round, 5);
         for (int seat = 0; seat < seats; ++seat)
             EXPECT_EQ(board->scoreBoxes[seat]->Caption, std::to_string(expected[seat]));

@@ -22,7 +22,8 @@
 #include "publisher.h"
 #include "qt_services.h"
 #include "rules_pages.h"
-#include "screen_names.h"
+#include "computer_board.h"
+#include "human_board.h"
 #include "test_platform.h"
 #include "title_screen.h"
 
@@ -152,7 +153,7 @@ TEST_F(ScreenAccess, OnABoardSpaceStillThrowsWhileEnterPressesTheFocusedButton)
         press(Qt::Key_Tab);
     }
     press(Qt::Key_Space);
-    EXPECT_EQ(board.throwCount, 1) << "Space went to the focused button, not the board";
+    EXPECT_EQ(board.throwCount(), 1) << "Space went to the focused button, not the board";
     EXPECT_TRUE(tp.screens.loaded(screen::HumanBoard));
 
     advance(10000);
@@ -375,7 +376,7 @@ TEST(FailedOpenings, ReachNoWindowAndLeaveOneWarningLineEach)
 
     warnings.clear();
     const QtMessageHandler previous = qInstallMessageHandler(keepWarnings);
-    options.click(*options.texts[OptionsScreen::WebAddress]);
+    options.click(*options.webAddress);
     rules.click(*rules.documentButton);
     session.settle();
     QCoreApplication::processEvents();

@@ -1,4 +1,4 @@
-// Saves games through the program's own writer, one after another, until it is killed. Game k
+// Saves games through the program's own file service, one after another, until it is killed. Game k
 // follows from k alone, so the checker can tell which one a file holds. It starts after the game
 // the working directory holds, so that the saved games only ever move forward.
 //   usage: save_loop WORKING_DIRECTORY
@@ -7,10 +7,11 @@
 
 #include "global_state.h"
 #include "saved_game.h"
+#include "working_directory_files.h"
 
 namespace {
 
-constexpr int Base = 49;  // totals run 0 to 48
+constexpr int Base = brinemark::HighestGameTotal + 1;  // totals run 0 to the highest
 
 brinemark::SavedGame gameNumber(long k)
 {
@@ -35,10 +36,11 @@ int main(int argc, char** argv)
     }
     long k = 0;
     brinemark::GlobalState state;
-    if (brinemark::readSavedGame(state, argv[1]))
+    brinemark::WorkingDirectoryFiles files(argv[1]);
+    if (brinemark::readSavedGame(state, files))
         k = state.savedTotals[0] + Base * (state.savedTotals[1] + Base * state.savedTotals[2]) + 1;
     for (;; ++k) {
-        if (!brinemark::writeSavedGame(gameNumber(k % (Base * Base * Base)), argv[1])) {
+        if (!brinemark::writeSavedGame(gameNumber(k % (Base * Base * Base)), files)) {
             std::fprintf(stderr, "save_loop: game %ld was not saved\n", k);
             return 1;
         }

@@ -5,17 +5,18 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <string>
 #include <string_view>
 
+#include "memory_files.h"
 #include "saved_game.h"
-#include "scratch_directory.h"
 
 namespace {
 
 using brinemark::GlobalState;
 using brinemark::SavedGame;
+
+constexpr std::size_t ScoreBoxCharacters = 4;
 
 [[noreturn]] void fail(const char* what)
 {
@@ -29,16 +30,20 @@ void require(bool condition, const char* what)
         fail(what);
 }
 
-bool inGameRange(const SavedGame& g)
+// What a board needs of a position it opens with, stated as what it shows: a seat whose banner it
+// has among the seats in play, a round of the game, a total a score box shows whole, and the
+// computer only as the second of two seats; the flags as the state keeps them.
+bool boardCanShow(const SavedGame& g)
 {
-    if (g.playerCount < 2 || g.playerCount > 4 || g.currentPlayer < 0 || g.currentPlayer >= g.playerCount)
-        return false;
-    if (g.round < 1 || g.round > 4 || (g.computerOpponent != 0 && g.playerCount != 2))
-        return false;
+    const bool seats = g.playerCount >= 2 && g.playerCount <= brinemark::SeatCount;
+    const bool seat = g.currentPlayer >= 0 && g.currentPlayer < g.playerCount;
+    const bool round = g.round >= 1 && g.round <= brinemark::RoundCount;
+    const bool computer = g.computerOpponent == 0 || g.playerCount == 2;
+    bool totals = true;
     for (int total : g.totals)
-        if (total < -999 || total > 9999)
-            return false;
-    return g.soundOn >= -32768 && g.soundOn <= 32767 && (g.hideDesktop == 0 || g.hideDesktop == 1);
+        totals = totals && std::to_string(total).size() <= ScoreBoxCharacters;
+    const bool flags = g.soundOn >= INT16_MIN && g.soundOn <= INT16_MAX && (g.hideDesktop == 0 || g.hideDesktop == 1);
+    return seats && seat && round && computer && totals && flags;
 }
 
 // A state no file can produce, so that every field the reader writes shows.
@@ -46,7 +51,7 @@ GlobalState sentinelState()
 {
     GlobalState s;
     s.playerCount = s.currentPlayer = s.round = s.computerOpponent = -7777;
-    s.savedTotals = {-7777, -7777, -7777, -7777};
+    s.savedTotals.fill(-7777);
     s.soundOn = s.hideDesktop = -7777;
     s.resuming = 5;
     return s;
@@ -55,42 +60,37 @@ GlobalState sentinelState()
 void checkParse(std::string_view contents)
 {
     const brinemark::SavedGameParse parse = brinemark::parseSavedGame(contents);
-    require(parse.fieldsRead >= 0 && parse.fieldsRead <= 10, "fieldsRead outside 0..10");
-    if (parse.fieldsRead < 10)
+    require(parse.fieldsRead >= 0 && parse.fieldsRead <= brinemark::SavedGameFieldCount, "fieldsRead outside the record");
+    if (parse.fieldsRead < brinemark::SavedGameFieldCount)
         require(!parse.inRange, "a short file was accepted");
     if (parse.inRange) {
-        require(inGameRange(parse.game), "an accepted record is outside the game's ranges");
+        require(boardCanShow(parse.game), "an accepted record holds a position no board can show");
         // What the game writes for this position reads back as the same position.
         const brinemark::SavedGameParse again = brinemark::parseSavedGame(brinemark::formatSavedGame(parse.game));
-        require(again.inRange && again.fieldsRead == 10 && again.game == parse.game,
+        require(again.inRange && again.fieldsRead == brinemark::SavedGameFieldCount && again.game == parse.game,
                 "an accepted record does not survive writing and reading");
     }
 }
 
 void checkRead(std::string_view contents)
 {
-    static const brinemark::testing::ScratchDirectory folder("brinemark-fuzz");
-    {
-        std::ofstream out(folder.path() / brinemark::SavedGameFile, std::ios::binary | std::ios::trunc);
-        out.write(contents.data(), static_cast<std::streamsize>(contents.size()));
-        if (!out)
-            fail("cannot write the scratch file");
-    }
+    brinemark::testing::MemoryFiles files;
+    files.write(brinemark::SavedGameFile, std::string(contents));
     GlobalState state = sentinelState();
-    const bool read = brinemark::readSavedGame(state, folder.path());
+    const bool read = brinemark::readSavedGame(state, files);
     require(state.resuming == 5, "the reader touched Resuming");
     if (read) {
-        require(inGameRange(savedGameOf(state)), "readSavedGame accepted a record outside the game's ranges");
+        require(boardCanShow(savedGameOf(state)), "readSavedGame accepted a position no board can show");
         return;
     }
     // A rejected file changes only the fields before its first unreadable line, and those to what
     // they read; a complete file out of range changes nothing.
     const brinemark::SavedGameParse parse = brinemark::parseSavedGame(contents.substr(0, 4096));
-    const int changed = parse.fieldsRead == 10 ? 0 : parse.fieldsRead;
+    const int changed = parse.fieldsRead == brinemark::SavedGameFieldCount ? 0 : parse.fieldsRead;
     const auto after = fieldsOf(savedGameOf(state));
     const auto parsed = fieldsOf(parse.game);
     const auto before = fieldsOf(savedGameOf(sentinelState()));
-    for (int field = 0; field < 10; ++field)
+    for (int field = 0; field < brinemark::SavedGameFieldCount; ++field)
         require(after[field] == (field < changed ? parsed[field] : before[field]),
                 "a rejected file changed a field it had not read");
 }

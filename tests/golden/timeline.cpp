@@ -250,6 +250,8 @@ void TimelineRecorder::observeFiles()
         now[std::filesystem::relative(it->path(), tp_.directory.path()).generic_string()] =
             std::string(std::istreambuf_iterator<char>(in), {});
     }
+    // The saved game is kept by the platform's files, the documents in the folder.
+    now.insert(tp_.files.files.begin(), tp_.files.files.end());
     for (const auto& [file, bytes] : now) {
         auto seen = files_.find(file);
         if (seen == files_.end() || seen->second != bytes)
@@ -369,6 +371,11 @@ void Session::waitUntil(const std::function<bool()>& condition, std::int64_t lim
 }
 
 void Session::writeFile(const std::string& name, const std::string& bytes)
+{
+    tp.files.write(name, bytes);
+}
+
+void Session::writeDocument(const std::string& name, const std::string& bytes)
 {
     std::ofstream(tp.directory.path() / name, std::ios::binary) << bytes;
 }

@@ -73,7 +73,9 @@ public:
     // Runs the clock until the condition holds (looking at each deadline), at most limitMs.
     void waitUntil(const std::function<bool()>& condition, std::int64_t limitMs);
     void scriptThrow(const std::vector<int>& faces) { tp.random.scriptThrow(faces); }
+    // A file the game keeps (the saved game), and a document in its working directory.
     void writeFile(const std::string& name, const std::string& bytes);
+    void writeDocument(const std::string& name, const std::string& bytes);
 
     TestPlatform tp;
     TimelineRecorder recorder{tp};

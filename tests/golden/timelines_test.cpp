@@ -245,7 +245,7 @@ TEST(Timelines, ResumedGamesOfFourSeatsAndAgainstTheComputer)
 TEST(Timelines, OptionsAndRulesPagesWithTheDemonstration)
 {
     Session s;
-    s.writeFile("Brinemark Rules.doc", "rules");
+    s.writeDocument("Brinemark Rules.doc", "rules");
     s.start();
     s.click("Titlefrm", "Label5");
     s.toggle("Startplay2", "Check1");

@@ -23,7 +23,9 @@
 #include "game_runtime.h"
 #include "qt_services.h"
 #include "rules_pages.h"
-#include "screen_names.h"
+#include "computer_board.h"
+#include "human_board.h"
+#include "options_screen.h"
 #include "test_platform.h"
 
 namespace brinemark {
@@ -220,7 +222,7 @@ TEST_F(ScreenImages, RulesPagesAndTheDemonstration)
     tp.random.scriptThrow({2, 6, 6, 1, 5});
     click(throwing, *throwing.throwButton);
     advance(3000);
-    ASSERT_EQ(throwing.revealed, 5);
+    ASSERT_EQ(throwing.revealed(), 5);
     expectLooksAsRecorded(throwing, "rules_demonstration");
 }
 

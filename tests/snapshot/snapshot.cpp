@@ -34,6 +34,7 @@
 #include "board.h"
 #include "form_window.h"
 #include "game_runtime.h"
+#include "test_platform.h"
 
 using namespace brinemark;
 
@@ -118,15 +119,16 @@ bool prepareState(GlobalState& state, const std::string& name)
     return name == "third-throw" || name == "scored" || name == "no-score";
 }
 
-// Throws with the faces given and lets the dice settle, as the board's timers do.
-void throwFaces(Board& board, const std::array<std::int16_t, 5>& faces)
+// Throws, with the faces given when there are any, and lets the dice settle on the board's timers.
+void throwFaces(Board& board, testing::ScriptedRandom& random, const std::vector<int>& faces = {})
 {
-    board.throwDice();
-    std::copy(faces.begin(), faces.end(), board.thrownFaces.begin());
+    if (!faces.empty())
+        random.scriptThrow(faces);
+    board.click(*board.throwButton);
     QEventLoop loop;
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
-        if (!board.revealTimer.enabled() && !board.rollTimer.enabled())
+        if (board.phase() != TurnPhase::Rolling)
             loop.quit();
     });
     poll.start(20);
@@ -134,18 +136,19 @@ void throwFaces(Board& board, const std::array<std::int16_t, 5>& faces)
     loop.exec();
 }
 
-void bringToState(Board& board, const std::string& name)
+void bringToState(Board& board, testing::ScriptedRandom& random, const std::string& name)
 {
     if (name == "third-throw") {
-        board.throwCount = 2;
-        board.throwDice();
+        throwFaces(board, random);
+        throwFaces(board, random);
+        board.click(*board.throwButton);
     } else if (name == "scored") {
-        throwFaces(board, {6, 5, 4, 6, 6});
-        for (int die = 0; die < 5; ++die)
+        throwFaces(board, random, {6, 5, 4, 6, 6});
+        for (int die = 0; die < DiceCount; ++die)
             board.placeWithKeyboard(die, *board.symbols[die]);
     } else if (name == "no-score") {
-        board.throwCount = 2;
-        throwFaces(board, {1, 2, 3, 1, 2});
+        for (int n = 0; n < ThrowsPerTurn; ++n)
+            throwFaces(board, random, {1, 2, 3, 1, 2});
     } else if (seatIn(name, "winner-") >= 0 || name == "draw") {
         board.endGame();
     }
@@ -213,7 +216,8 @@ int main(int argc, char* argv[])
     app.setQuitOnLastWindowClosed(false);
     GameRuntime::substituteFonts();
 
-    GameRuntime game(options.language);
+    testing::ScriptedRandom random;
+    GameRuntime game(options.language, &random);
     ScreenRegistry& screens = game.screens();
     DesktopSession& session = game.session();
     if (!screens.defined(options.screen)) {
@@ -231,7 +235,7 @@ int main(int argc, char* argv[])
             std::cerr << options.screen << " is not a board\n";
             return 2;
         }
-        bringToState(*board, options.state);
+        bringToState(*board, random, options.state);
     }
     session.settle();
     for (const std::string& name : options.clicks) {

@@ -10,7 +10,7 @@
 #include "computer_move.h"
 #include "presentation.h"
 #include "saved_game.h"
-#include "screen_names.h"
+#include "human_board.h"
 #include "computer_board.h"
 
 namespace brinemark::testing {
@@ -19,18 +19,12 @@ namespace {
 
 constexpr int Buttons[] = {LeftButton, RightButton, MiddleButton};
 
-std::optional<std::string> fileBytes(const std::filesystem::path& file)
-{
-    std::ifstream in(file, std::ios::binary);
-    if (!in)
-        return std::nullopt;
-    return std::string{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 bool isFace(const std::string& caption)
 {
-    return caption.empty() || (caption.size() == 1 && caption[0] >= '1' && caption[0] <= '6');
+    return caption.empty() || (caption.size() == 1 && caption[0] >= '1' && caption[0] < '1' + HighestFace);
 }
+
+bool turnOver(const Board& board) { return board.phase() == TurnPhase::TurnOver; }
 
 bool isTotal(const std::string& caption)
 {
@@ -39,7 +33,7 @@ bool isTotal(const std::string& caption)
     for (char c : caption)
         if (c < '0' || c > '9')
             return false;
-    return numericValue(caption) <= 48 && (caption.size() == 1 || caption[0] != '0');
+    return numericValue(caption) <= HighestGameTotal && (caption.size() == 1 || caption[0] != '0');
 }
 
 }  // namespace
@@ -59,8 +53,8 @@ void BoardSoak::note(const char* what, int die, int buttons, float x, float y)
     if (die >= 0)
         line << " die " << die << " buttons " << buttons << " at (" << x << ", " << y << ")";
     if (const Board* board = currentBoard()) {
-        line << " | seat " << tp.state.currentPlayer << " throw " << board->throwCount << " turnover "
-             << board->turnOver << " dice";
+        line << " | seat " << tp.state.currentPlayer << " throw " << board->throwCount() << " turnover "
+             << static_cast<int>(board->phase()) << " dice";
         for (const Control* label : board->dice)
             line << " [" << label->Caption << " " << label->Left << "," << label->Top << "]";
     }
@@ -107,7 +101,7 @@ void BoardSoak::openNewGame()
 void BoardSoak::resumeSavedGame()
 {
     check(false);
-    if (!readSavedGame(tp.state, tp.directory.path())) {
+    if (!readSavedGame(tp.state, tp.files)) {
         openNewGame();
         return;
     }
@@ -182,7 +176,7 @@ void BoardSoak::chaosEvent()
 void BoardSoak::sensibleEvent()
 {
     Board& board = *currentBoard();
-    if (tp.state.round == 5 && !board.nextTurnTimer.enabled()) {
+    if (tp.state.round > RoundCount && !board.nextTurnTimer.enabled()) {
         if (std::bernoulli_distribution(0.8)(rng_))
             clickControl(*board.newGameButton);
         else
@@ -200,8 +194,7 @@ bool BoardSoak::humanMayAct() const
     const Board& board = *currentBoard();
     if (config_.computer && tp.state.currentPlayer == ComputerBoard::ComputerSeat)
         return false;
-    return board.turnOver == 0 && !board.nextTurnTimer.enabled() && !board.revealTimer.enabled() && !board.rollTimer.enabled() &&
-           tp.state.round >= 1 && tp.state.round <= 4;
+    return (board.phase() == TurnPhase::BeforeFirstThrow || board.phase() == TurnPhase::Choosing) && tp.state.round >= 1 && tp.state.round <= RoundCount;
 }
 
 // One move of a player who wants the turn over: the computer's choice, a die lying elsewhere
@@ -209,7 +202,7 @@ bool BoardSoak::humanMayAct() const
 bool BoardSoak::playSensibly()
 {
     Board& board = *currentBoard();
-    if (const std::optional<Move> move = computerMove(board.faces(), board.places(), board.throwCount)) {
+    if (const std::optional<Move> move = computerMove(board.faces(), board.places(), board.throwCount())) {
         dragOnto(move->die, move->symbol);
         return true;
     }
@@ -221,7 +214,7 @@ bool BoardSoak::playSensibly()
         }
     }
     Control& throwButton = *board.throwButton;
-    if (throwButton.Enabled && board.throwCount < 3) {
+    if (throwButton.Enabled && board.throwCount() < ThrowsPerTurn) {
         clickControl(throwButton);
         return true;
     }
@@ -245,16 +238,15 @@ void BoardSoak::clickControl(Control& control)
 void BoardSoak::exitBoard(bool throughCloseBox)
 {
     Board& board = *currentBoard();
-    const std::filesystem::path file = tp.directory.path() / SavedGameFile;
-    const auto before = fileBytes(file);
-    const bool refused = board.nextTurnTimer.enabled();
-    const bool saves = !refused && board.gameOver == 0;
+    const auto before = tp.files.contents(SavedGameFile);
+    const bool refused = board.phase() == TurnPhase::TurnOver || board.phase() == TurnPhase::NewGame;
+    const bool saves = !refused && board.phase() != TurnPhase::GameOver;
     SavedGame expected;
     expected.playerCount = tp.state.playerCount;
     expected.currentPlayer = tp.state.currentPlayer;
     expected.round = tp.state.round;
     expected.computerOpponent = tp.state.computerOpponent;
-    for (int seat = 0; seat < 4; ++seat)
+    for (int seat = 0; seat < SeatCount; ++seat)
         expected.totals[seat] = board.total(seat);
     expected.soundOn = tp.state.soundOn;
     expected.hideDesktop = tp.state.hideDesktop;
@@ -267,7 +259,7 @@ void BoardSoak::exitBoard(bool throughCloseBox)
     note(throughCloseBox ? "close box" : "Exit");
 
     const bool stillOpen = currentBoard() != nullptr;
-    const auto after = fileBytes(file);
+    const auto after = tp.files.contents(SavedGameFile);
     if (refused && !stillOpen)
         fail("Exit during the banner closed the board");
     else if (!refused && stillOpen)
@@ -278,7 +270,7 @@ void BoardSoak::exitBoard(bool throughCloseBox)
         fail("the saved game changed although nothing was to be saved");
     else if (saves) {
         GlobalState read;
-        if (!readSavedGame(read, tp.directory.path()))
+        if (!readSavedGame(read, tp.files))
             fail("the game just saved cannot be read back");
     }
     check(false);
@@ -289,7 +281,7 @@ void BoardSoak::exitBoard(bool throughCloseBox)
 void BoardSoak::gesture()
 {
     Board& board = *currentBoard();
-    const int die = std::uniform_int_distribution<int>(0, 4)(rng_);
+    const int die = std::uniform_int_distribution<int>(0, DiceCount - 1)(rng_);
     Control& label = *board.dice[die];
     auto pickButton = [this] { return Buttons[std::uniform_int_distribution<int>(0, 2)(rng_)]; };
     auto press = [&](int button) {
@@ -308,7 +300,7 @@ void BoardSoak::gesture()
         // Often towards a symbol or a home square, so that drops land where they count.
         const int where = std::uniform_int_distribution<int>(0, 9)(rng_);
         if (where < 4) {
-            const int k = std::uniform_int_distribution<int>(0, 4)(rng_);
+            const int k = std::uniform_int_distribution<int>(0, SymbolCount - 1)(rng_);
             const Control& target = where < 2 ? *board.symbols[k] : *board.homeSquares[k];
             const float dx = std::uniform_real_distribution<float>(-700, 1200)(rng_);
             const float dy = std::uniform_real_distribution<float>(-700, 1200)(rng_);
@@ -355,7 +347,7 @@ void BoardSoak::gesture()
 void BoardSoak::hover()
 {
     Board& board = *currentBoard();
-    const int die = std::uniform_int_distribution<int>(0, 4)(rng_);
+    const int die = std::uniform_int_distribution<int>(0, DiceCount - 1)(rng_);
     const float x = randomOffset(), y = randomOffset();
     board.mouseMove(*board.dice[die], 0, x, y);
     note("hover", die, 0, x, y);
@@ -417,7 +409,7 @@ void BoardSoak::fail(const std::string& what)
     out << what << " (board " << config_.screenName << " with " << config_.seats << " seats, seed " << seed_
         << ", event " << tally_.events << ", at " << tp.clock.now() << " ms";
     if (const Board* board = currentBoard())
-        out << ", round " << tp.state.round << ", seat " << tp.state.currentPlayer << ", throw " << board->throwCount;
+        out << ", round " << tp.state.round << ", seat " << tp.state.currentPlayer << ", throw " << board->throwCount();
     out << ")";
     for (const std::string& line : recent_)
         out << "\n  " << line;
@@ -442,9 +434,9 @@ void BoardSoak::check(bool gestureInProgress)
         turnActive_ = false;
         chaosLeft_ = 0;
         turnOverSince_ = -1;
-        seenTurnOver_ = board ? board->turnOver : 0;
+        seenTurnOver_ = board && turnOver(*board);
         seenRound_ = tp.state.round;
-        for (int seat = 0; seat < 4 && board; ++seat)
+        for (int seat = 0; seat < SeatCount && board; ++seat)
             seenTotals_[seat] = numericValue(board->scoreBoxes[seat]->Caption);
         if (board == nullptr)
             return;
@@ -457,22 +449,25 @@ void BoardSoak::check(bool gestureInProgress)
         return fail("the seats changed during play");
     if (state.currentPlayer < 0 || state.currentPlayer >= seats)
         return fail("CurrentPlayer " + std::to_string(state.currentPlayer) + " outside the seats");
-    if (state.round < 0 || state.round > 5 || (state.round == 0 && !board->nextTurnTimer.enabled()))
+    if (state.round < 0 || state.round > RoundCount + 1 || (state.round == 0 && !board->nextTurnTimer.enabled()))
         return fail("Round " + std::to_string(state.round) + " out of range");
-    if (board->throwCount < 0 || board->throwCount > 3)
-        return fail("ThrowCount " + std::to_string(board->throwCount) + " out of range");
-    if (board->placedCount < 0 || board->placedCount > 5)
-        return fail("PlacedCount out of range");
-    if (board->flashCount < 0 || board->flashCount > 7)
-        return fail("FlashCount " + std::to_string(board->flashCount) + " out of range");
-    if (board->diceInPlay != 5)
-        return fail("DiceCount changed");
-    if (board->turnOver == 1 && !board->nextTurnTimer.enabled())
-        return fail("a finished turn without the banner wait");
-    if (board->winnerFlashTimer.enabled() && (state.round != 5 || board->isDraw != 0))
+    if (board->throwCount() < 0 || board->throwCount() > ThrowsPerTurn)
+        return fail("ThrowCount " + std::to_string(board->throwCount()) + " out of range");
+    if (board->flashCount() < 0 || board->flashCount() > 7)
+        return fail("FlashCount " + std::to_string(board->flashCount()) + " out of range");
+    const TurnPhase phase = board->phase();
+    if ((phase == TurnPhase::TurnOver || phase == TurnPhase::NewGame) != board->nextTurnTimer.enabled())
+        return fail("the wait before a turn and its timer disagree");
+    if (board->revealTimer.enabled() && phase != TurnPhase::Rolling)
+        return fail("dice settle outside a roll");
+    if (phase == TurnPhase::Rolling && !board->revealTimer.enabled() && !board->rollTimer.enabled())
+        return fail("a roll without its timers");
+    if ((phase == TurnPhase::GameOver && !board->result().draw) != board->winnerFlashTimer.enabled())
+        return fail("the winner's flash and the game's end disagree");
+    if (board->winnerFlashTimer.enabled() && (state.round != RoundCount + 1 || board->result().draw != 0))
         return fail("the winner flash runs outside a won game");
 
-    for (int die = 0; die < 5; ++die) {
+    for (int die = 0; die < DiceCount; ++die) {
         const Control& label = *board->dice[die];
         if (!isFace(label.Caption))
             return fail("die " + std::to_string(die) + " shows \"" + label.Caption + "\"");
@@ -483,7 +478,7 @@ void BoardSoak::check(bool gestureInProgress)
         const bool onHomeSquare = label.Left == home.Left && label.Top == home.Top;
         if (place.isHome() != onHomeSquare)
             return fail("die " + std::to_string(die) + " is at home by position and by its place differently");
-        for (int k = 0; k < 5; ++k)
+        for (int k = 0; k < SymbolCount; ++k)
             if (place.isOn(k) != (label.Left == board->symbols[k]->Left && label.Top == board->symbols[k]->Top))
                 return fail("die " + std::to_string(die) + " lies on a symbol by position and by its place differently");
         if (gestureInProgress || buttonsHeld_ != 0)
@@ -497,8 +492,8 @@ void BoardSoak::check(bool gestureInProgress)
             return fail("die " + std::to_string(die) + " lies out of reach at (" + std::to_string(label.Left) + ", " +
                         std::to_string(label.Top) + ")");
     }
-    std::array<int, 4> totals{};
-    for (int seat = 0; seat < 4; ++seat) {
+    std::array<int, SeatCount> totals{};
+    for (int seat = 0; seat < SeatCount; ++seat) {
         const std::string& caption = board->scoreBoxes[seat]->Caption;
         if (seat < seats ? !isTotal(caption) : caption != "0")
             return fail("score box " + std::to_string(seat) + " reads \"" + caption + "\"");
@@ -514,27 +509,33 @@ void BoardSoak::check(bool gestureInProgress)
             return fail(std::to_string(running) + " computer timers run at once");
         if (running > 0 && state.currentPlayer != ComputerBoard::ComputerSeat)
             return fail("a computer timer runs during the human's turn");
-        if (computer.flyingDie < 0 || computer.flyingDie > 4 || computer.flightTarget < 0 || computer.flightTarget > 4 ||
-            computer.flightProgress < 0 || computer.flightProgress > ComputerBoard::flightSteps(computer.flyingDie))
+        using Step = ComputerBoard::Step;
+        if ((computer.step() == Step::AboutToThrow) != computer.throwDelayTimer.enabled() ||
+            (computer.step() == Step::Deciding) != computer.decisionTimer.enabled() ||
+            (computer.step() == Step::Flying) != computer.flightTimer.enabled())
+            return fail("the computer's step and its timers disagree");
+        const ComputerBoard::Flight& flight = computer.flight();
+        if (flight.die < 0 || flight.die >= DiceCount || flight.symbol < 0 || flight.symbol >= SymbolCount ||
+            flight.progress < 0 || flight.progress > ComputerBoard::flightSteps(flight.die))
             return fail("the computer's flight is out of range");
     }
 
-    const bool active = state.round >= 1 && state.round <= 4 && board->turnOver == 0 && !board->nextTurnTimer.enabled();
+    const bool active = state.round >= 1 && state.round <= RoundCount && phase != TurnPhase::TurnOver && phase != TurnPhase::NewGame;
     if (active) {
         if (board->turnBanner.Caption != Seats[state.currentPlayer].banner)
             return fail("the banner reads \"" + board->turnBanner.Caption + "\"");
-        if (board->roundBanner.Caption != "ROUND " + std::to_string(state.round) + " OF 4")
+        if (board->roundBanner.Caption != "ROUND " + std::to_string(state.round) + " OF " + std::to_string(RoundCount))
             return fail("the round banner reads \"" + board->roundBanner.Caption + "\"");
     }
-    if (board->turnOver == 1 && seenTurnOver_ == 0) {
+    if (turnOver(*board) && !seenTurnOver_) {
         ++tally_.turns;
         ++completedTurnsInGame_;
         const int seat = (state.currentPlayer + seats - 1) % seats;
-        for (int s = 0; s < 4; ++s)
-            if (totals[s] != seenTotals_[s] + (s == seat ? board->turnScore : 0))
+        for (int s = 0; s < SeatCount; ++s)
+            if (totals[s] != seenTotals_[s] + (s == seat ? numericValue(board->turnResult.Caption) : 0))
                 return fail("the turn's points went to the wrong score box");
     }
-    if (board->turnOver == 1) {
+    if (turnOver(*board)) {
         if (turnOverSince_ < 0)
             turnOverSince_ = now;
         else if (now - turnOverSince_ > 4000)
@@ -544,11 +545,11 @@ void BoardSoak::check(bool gestureInProgress)
     }
     if (state.round == 0)
         completedTurnsInGame_ = 0;
-    if (state.round == 5 && seenRound_ != 5) {
+    if (state.round == RoundCount + 1 && seenRound_ != RoundCount + 1) {
         ++tally_.games;
-        if (completedTurnsInGame_ != 4 * seats)
+        if (completedTurnsInGame_ != RoundCount * seats)
             return fail("the game ended after " + std::to_string(completedTurnsInGame_) + " turns");
-        if (board->gameOver != 1 || board->roundBanner.Caption != "END OF GAME")
+        if (phase != TurnPhase::GameOver || board->roundBanner.Caption != "END OF GAME")
             return fail("the game reached round 5 without ending");
     }
     if (active && !turnActive_) {
@@ -562,7 +563,7 @@ void BoardSoak::check(bool gestureInProgress)
             return fail("a turn played sensibly did not end within " + std::to_string(TurnBoundMs) + " ms");
     }
     turnActive_ = active;
-    seenTurnOver_ = board->turnOver;
+    seenTurnOver_ = turnOver(*board);
     seenRound_ = state.round;
     seenTotals_ = totals;
 }

@@ -84,9 +84,9 @@ private:
     int chaosLeft_ = 0;
     std::int64_t sensibleSince_ = 0;
     std::int64_t turnOverSince_ = -1;
-    int seenTurnOver_ = 0;
+    bool seenTurnOver_ = false;
     int seenRound_ = 0;
-    std::array<int, 4> seenTotals_{};
+    std::array<int, SeatCount> seenTotals_{};
     int completedTurnsInGame_ = 0;
 };
 

@@ -10,7 +10,8 @@
 #include <gtest/gtest.h>
 
 #include "board_soak.h"
-#include "screen_names.h"
+#include "computer_board.h"
+#include "human_board.h"
 
 namespace brinemark::testing {
 

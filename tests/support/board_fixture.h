@@ -7,7 +7,8 @@
 #include <gtest/gtest.h>
 
 #include "board.h"
-#include "screen_names.h"
+#include "computer_board.h"
+#include "human_board.h"
 #include "test_platform.h"
 
 namespace brinemark::testing {

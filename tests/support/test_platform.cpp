@@ -12,6 +12,7 @@ TestPlatform::TestPlatform(PictureLoader* pictureSource, DesktopHandler* desktop
                random,
                display,
                desktopHandler ? *desktopHandler : desktop,
+               files,
                directory.path(),
                translator}
 {

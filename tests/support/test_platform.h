@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "global_state.h"
+#include "memory_files.h"
 #include "platform.h"
 #include "scratch_directory.h"
 #include "screen_registry.h"
@@ -171,6 +172,7 @@ struct TestPlatform {
     ScriptedRandom random;
     FixedDisplay display;
     RecordingDesktop desktop;
+    MemoryFiles files;  // the saved game
     RecordingListener windows;
     ScriptedTranslator translator;  // English unless a test scripts it before opening a screen
     Platform platform;

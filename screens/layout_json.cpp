@@ -5,8 +5,10 @@
 #include <string>
 
 #include "layout.h"
+#include "options_layout.h"
 #include "platform.h"
 #include "presentation.h"
+#include "title_layout.h"
 
 namespace {
 

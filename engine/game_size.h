@@ -1,0 +1,16 @@
+#pragma once
+
+// How large a game is. Every table, loop and range check of the game is sized by these.
+namespace brinemark {
+
+inline constexpr int SeatCount = 4;
+inline constexpr int RoundCount = 4;
+inline constexpr int DiceCount = 5;
+inline constexpr int SymbolCount = 5;
+inline constexpr int ThrowsPerTurn = 3;
+inline constexpr int HighestFace = 6;
+// CREW and CARGO score; the other three dice are the officers.
+inline constexpr int HighestTurnScore = 2 * HighestFace;
+inline constexpr int HighestGameTotal = RoundCount * HighestTurnScore;
+
+}  // namespace brinemark

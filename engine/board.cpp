@@ -339,6 +339,7 @@ void Board::newGame()
     state.savedTotals = {};
     flashCount = 0;
     gameOver = false;
+    pickDie(-1);
     for (int seat = 0; seat < state.playerCount && seat < SeatCount; ++seat)
         setScoreBox(seat, 0);
     newGameStarting();

@@ -50,7 +50,8 @@ public:
     bool onSymbol(int die, int symbol) const { return places_[die].isOn(symbol); }
 
     // Keyboard play: 1-5 pick a die, S C M R G set it on a symbol, H sends it home, Space or T
-    // throws, N is New Game, Escape is Exit. Every key acts as the mouse would.
+    // throws, Ctrl+N is New Game, Escape is Exit. Every key acts as the mouse would. Only the
+    // dice of a person whose turn runs can be picked; the pick ends with the turn.
     bool keyPress(int key) override;
     // Drags the die with the left button to just inside the target's corner and lets it go there.
     void placeWithKeyboard(int die, const Control& target);
@@ -140,6 +141,7 @@ private:
     void saveGame();
 
     void pickDie(int die);
+    bool diceInPlayersHands() const;
 
     DiePlace placeOf(int die) const;
 

@@ -29,15 +29,23 @@ void Board::placeWithKeyboard(int die, const Control& target)
     mouseUp(label, LeftButton, label.Width / 2, label.Height / 2);
 }
 
+// The seat to play is a person's, whose turn is still running.
+bool Board::diceInPlayersHands() const
+{
+    return !humanLockedOut() && !turnOver && !nextTurnTimer.enabled() && state.round <= 4;
+}
+
 bool Board::keyPress(int key)
 {
     if (key >= '1' && key <= '5') {
-        pickDie(key - '1');
+        if (diceInPlayersHands())
+            pickDie(key - '1');
         return true;
     }
     if (key == KeyLeft || key == KeyRight) {
         const int step = key == KeyLeft ? 4 : 1;
-        pickDie(pickedDie_ < 0 ? 0 : (pickedDie_ + step) % 5);
+        if (diceInPlayersHands())
+            pickDie(pickedDie_ < 0 ? 0 : (pickedDie_ + step) % 5);
         return true;
     }
     const auto symbol = SymbolKeys.find(static_cast<char>(key));
@@ -53,7 +61,7 @@ bool Board::keyPress(int key)
         return true;
     case KeySpace:
     case 'T': click(*throwButton); return true;
-    case 'N': click(*newGameButton); return true;
+    case KeyWithCtrl | 'N': click(*newGameButton); return true;
     case KeyEscape: click(*exitButton); return true;
     default: return false;
     }

@@ -27,6 +27,7 @@ void Board::checkTurnOver()
             sound(greeting.names[n]);
     }
     if (turnOver) {
+        pickDie(-1);
         turnEnded();
         turnBanner.Caption = translate("Board", "TURN OVER");
         throwBanner.Visible = false;

@@ -310,8 +310,8 @@ TEST_F(WindowTest, KeysReachTheFormAsItsOwnCodes)
     const std::vector<std::pair<Qt::Key, Qt::KeyboardModifiers>> pressed{
         {Qt::Key_R, Qt::NoModifier},      {Qt::Key_1, Qt::NoModifier},     {Qt::Key_Space, Qt::NoModifier},
         {Qt::Key_Escape, Qt::NoModifier}, {Qt::Key_Return, Qt::NoModifier}, {Qt::Key_Left, Qt::NoModifier},
-        {Qt::Key_Right, Qt::NoModifier},  {Qt::Key_R, Qt::ControlModifier}, {Qt::Key_F1, Qt::NoModifier},
-        {Qt::Key_Q, Qt::NoModifier},
+        {Qt::Key_Right, Qt::NoModifier},  {Qt::Key_R, Qt::ControlModifier}, {Qt::Key_R, Qt::AltModifier},
+        {Qt::Key_1, Qt::ControlModifier}, {Qt::Key_F1, Qt::NoModifier},    {Qt::Key_Q, Qt::NoModifier},
     };
     std::vector<bool> accepted;
     for (auto [key, modifiers] : pressed) {
@@ -319,8 +319,9 @@ TEST_F(WindowTest, KeysReachTheFormAsItsOwnCodes)
         QApplication::sendEvent(&window, &event);
         accepted.push_back(event.isAccepted());
     }
-    EXPECT_EQ(form.keys, (std::vector<int>{'R', '1', KeySpace, KeyEscape, KeyEnter, KeyLeft, KeyRight, 'Q'}));
-    EXPECT_EQ(accepted, (std::vector<bool>{true, true, true, true, true, true, true, false, false, false}));
+    EXPECT_EQ(form.keys,
+              (std::vector<int>{'R', '1', KeySpace, KeyEscape, KeyEnter, KeyLeft, KeyRight, KeyWithCtrl | 'R', 'Q'}));
+    EXPECT_EQ(accepted, (std::vector<bool>{true, true, true, true, true, true, true, true, false, false, false, false}));
 }
 
 TEST_F(WindowTest, CloseControlAsksTheFormAndKeepsTheWindow)

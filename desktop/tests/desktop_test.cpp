@@ -623,27 +623,33 @@ TEST(Random, DrawsLieInTheUnitIntervalAndReseedingChangesThem)
 
 TEST(Language, TheFirstPreferredLanguageTheGameSpeaksWinsAndEnglishBeforeItKeepsTheTexts)
 {
+    // Qt's own texts (here the command line's) follow the game's language, from the system's Qt.
+    const char* const versionOption = "Displays version information.";
     const struct {
         QStringList preferred;
         const char* language;
         const char* turnOver;
+        const char* qtText;
     } cases[] = {
-        {{"de"}, "de", "ZUG BEENDET"},
-        {{"fr-CA", "de-DE"}, "fr", "TOUR TERMINÉ"},
-        {{"it-IT", "pt", "es-MX"}, "es", "FIN DEL TURNO"},
-        {{"en-GB", "de"}, "", "TURN OVER"},
-        {{"it", "nl"}, "", "TURN OVER"},
-        {{"C"}, "", "TURN OVER"},
-        {{}, "", "TURN OVER"},
+        {{"de"}, "de", "ZUG BEENDET", "Zeigt Versionsinformation an."},
+        {{"fr-CA", "de-DE"}, "fr", "TOUR TERMINÉ", "Afficher les informations de version."},
+        {{"it-IT", "pt", "es-MX"}, "es", "FIN DEL TURNO", "Muestra la información de versión."},
+        {{"en-GB", "de"}, "", "TURN OVER", versionOption},
+        {{"it", "nl"}, "", "TURN OVER", versionOption},
+        {{"C"}, "", "TURN OVER", versionOption},
+        {{}, "", "TURN OVER", versionOption},
     };
     for (const auto& c : cases) {
         QtTranslator translator(c.preferred);
         EXPECT_EQ(translator.language(), c.language) << c.preferred.join(",").toStdString();
         EXPECT_EQ(translator.translate("Board", "TURN OVER"), c.turnOver) << c.preferred.join(",").toStdString();
         EXPECT_EQ(translator.translate("Board", "no such text"), "no such text");
+        EXPECT_EQ(QCoreApplication::translate("QCommandLineParser", versionOption), QString::fromUtf8(c.qtText))
+            << c.preferred.join(",").toStdString();
     }
     // Each took its translations away with it.
     EXPECT_EQ(QCoreApplication::translate("Board", "TURN OVER"), "TURN OVER");
+    EXPECT_EQ(QCoreApplication::translate("QCommandLineParser", versionOption), versionOption);
 }
 
 }  // namespace

@@ -224,15 +224,27 @@ def dice_row(game, origin):
     return pixels, sum(shot.count(*square, is_black) > 30 for square in squares)
 
 
+def thrown_row(game, origin, before, what):
+    """The dice row after a throw: it rolls away from what it showed before, then all five dice
+    show a face and it no longer changes."""
+    wait_for(what, lambda: dice_row(game, origin)[0] != before, timeout=5, interval=0.05)
+
+    def still():
+        first = dice_row(game, origin)
+        time.sleep(0.3)
+        second = dice_row(game, origin)
+        return second[0] if first == second and second[1] == 5 else None
+    return wait_for(what + " to settle", still, timeout=8)
+
+
 def scenario_keys(game):
     origin = start_game(game, 2)
     key = lambda *keys: game.session.run(["xdotool", "key", "--delay", "100"] + list(keys))
     key("Tab")
-    for throw in range(3):
+    thrown = dice_row(game, origin)[0]
+    for throw in range(1, 4):
         key("Return")
-        time.sleep(2.3 if throw == 0 else 1.5)
-    thrown, faces = dice_row(game, origin)
-    check(faces == 5, "Enter on Throw Dice threw no dice: %d faces" % faces)
+        thrown = thrown_row(game, origin, thrown, "Enter on Throw Dice to throw the dice, throw %d" % throw)
     # A third throw with a 6, a 5 and a 4 leaves the turn running; one without ends it.
     key("Return", "space", "n")
     time.sleep(0.5)
@@ -241,12 +253,14 @@ def scenario_keys(game):
     if not turn_over_soon(game, origin):
         set_everything_aside(game, origin, HUMAN_BOARD)
         wait_for("Magenta's turn", lambda: game.banner_colour(origin) == "magenta", timeout=8)
-    wait_for("the dice to go home blank", lambda: dice_row(game, origin)[1] == 0, timeout=3)
+    def blank_row():
+        pixels, faces = dice_row(game, origin)
+        return pixels if faces == 0 else None
+    blank = wait_for("the dice to go home blank", blank_row, timeout=3)
 
     key("Return")
-    time.sleep(2.3)
-    thrown, faces = dice_row(game, origin)
-    check(faces == 5 and game.banner_colour(origin) == "magenta", "Magenta's Enter did not throw the dice")
+    thrown = thrown_row(game, origin, blank, "Magenta's Enter to throw the dice")
+    check(game.banner_colour(origin) == "magenta", "Magenta's Enter did not throw the dice")
     key("n")
     time.sleep(0.5)
     check(dice_row(game, origin)[0] == thrown and game.banner_colour(origin) == "magenta", "N changed the game")

@@ -36,12 +36,15 @@ int buttonBits(Qt::MouseButtons buttons)
            (buttons & Qt::MiddleButton ? MiddleButton : 0);
 }
 
-// The key as the screens know it, or 0 for one they never use (Tab, keys with Ctrl, Alt or Meta).
+// The key as the screens know it, or 0 for one they never use (Tab, keys with Alt or Meta, Ctrl
+// with anything but a letter).
 int screenKey(const QKeyEvent& event)
 {
-    if (event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+    if (event.modifiers() & (Qt::AltModifier | Qt::MetaModifier))
         return 0;
     const int key = event.key();
+    if (event.modifiers() & Qt::ControlModifier)
+        return key >= Qt::Key_A && key <= Qt::Key_Z ? KeyWithCtrl | key : 0;
     if ((key >= Qt::Key_A && key <= Qt::Key_Z) || (key >= Qt::Key_0 && key <= Qt::Key_9))
         return key;  // Qt's codes for these are their upper-case ASCII
     switch (key) {
@@ -96,7 +99,7 @@ FormWindow::FormWindow(Form& form, std::function<void()> afterInput)
 {
     setAttribute(Qt::WA_ShowWithoutActivating, !form.TakesInput);
     // The window itself holds the focus when it opens, so no button wears a focus frame until
-    // Tab reaches one; it takes no Tab stop of its own.
+    // Tab reaches one, unless its screen starts on its first stop; it takes no Tab stop of its own.
     setFocusPolicy(Qt::ClickFocus);
     setFocus(Qt::OtherFocusReason);
     installAccessibleViews();
@@ -130,6 +133,10 @@ void FormWindow::sync()
     for (const auto& view : views_)
         view->sync();
     syncStacking();
+    if (fresh_)
+        focusFirstStop();
+    else
+        giveFocusBack();
     fresh_ = false;
     if (serverLooks_)
         serverLooks_->flush();
@@ -453,8 +460,35 @@ std::vector<QWidget*> FormWindow::tabStops() const
     return stops;
 }
 
+void FormWindow::focusFirstStop()
+{
+    if (!form_->FocusOnFirstStop)
+        return;
+    if (const std::vector<QWidget*> stops = tabStops(); !stops.empty())
+        stops.front()->setFocus(Qt::OtherFocusReason);
+}
+
+void FormWindow::giveFocusBack()
+{
+    QWidget* button = focusReturnsTo_;
+    if (!button || focusWidget() != this || !button->isEnabled() || !button->isVisibleTo(this))
+        return;
+    focusReturnsTo_ = nullptr;
+    button->setFocus(Qt::OtherFocusReason);
+}
+
 bool FormWindow::focusNextPrevChild(bool next)
 {
+    // Qt asks for the next stop when the focused button is disabled or hidden (Throw Dice after a
+    // third throw). Moving on would put the next Enter on New Game or Exit: the window keeps the
+    // focus until the button can be pressed again.
+    if (QWidget* focused = focusWidget();
+        focused && focused != this && (!focused->isEnabled() || !focused->isVisibleTo(this))) {
+        focusReturnsTo_ = focused;
+        setFocus(Qt::OtherFocusReason);
+        return true;
+    }
+    focusReturnsTo_ = nullptr;
     const std::vector<QWidget*> stops = tabStops();
     if (stops.empty())
         return false;

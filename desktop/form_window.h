@@ -6,6 +6,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 
@@ -62,6 +63,11 @@ protected:
 private:
     // The widgets Tab stops on now, top to bottom and left to right.
     std::vector<QWidget*> tabStops() const;
+    // As the window opens, the keyboard starts where its screen asks.
+    void focusFirstStop();
+    // A button that lost the focus by being disabled or hidden takes it back once it can be
+    // pressed, unless the player has moved the focus meanwhile.
+    void giveFocusBack();
     QRect placement() const;
     void syncWindow();
     void syncPlainness();
@@ -85,6 +91,7 @@ private:
     std::unordered_map<const QObject*, ControlView*> viewOf_;
     std::unordered_map<const Control*, ControlView*> viewFor_;
     std::vector<Control*> stacking_;
+    QPointer<QWidget> focusReturnsTo_;
 
     bool fresh_ = true;
     std::string caption_;

@@ -12,6 +12,7 @@
 #include <sys/types.h>
 #include <time.h>
 
+#include <QObject>
 #include <QStringList>
 
 #include "platform.h"

@@ -4,11 +4,14 @@
 #include <QStringList>
 #include <QTranslator>
 
+#include <string>
+
 #include "translation.h"
 
 namespace brinemark {
 
-// The game's texts in the player's language, from the translations built into the program.
+// The game's texts in the player's language, from the translations built into the program, and
+// Qt's own (its dialogs', the command line's) from the system's Qt.
 // Needs a QCoreApplication.
 class QtTranslator final : public Translator {
 public:
@@ -26,9 +29,15 @@ public:
     static QStringList desktopLanguages();
 
 private:
+    // Qt's own texts in the same language, from the system's Qt, when it has them.
+    void installQtTexts(const QString& code);
+
     QTranslator translations_;
     bool installed_ = false;
     std::string language_;
+    std::string qtTextsFile_;  // the translator reads it where it lies
+    QTranslator qtTexts_;
+    bool qtTextsInstalled_ = false;
 };
 
 }  // namespace brinemark

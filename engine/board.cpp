@@ -337,6 +337,7 @@ void Board::newGame()
     state.savedTotals = {};
     flashCount_ = 0;
     phase_ = TurnPhase::NewGame;
+    pickDie(-1);
     for (int seat = 0; seat < state.playerCount && seat < SeatCount; ++seat)
         setScoreBox(seat, 0);
     newGameStarting();

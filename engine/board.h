@@ -65,7 +65,8 @@ public:
     bool onSymbol(int die, int symbol) const { return places_[die].isOn(symbol); }
 
     // Keyboard play: 1-5 pick a die, S C M R G set it on a symbol, H sends it home, Space or T
-    // throws, N is New Game, Escape is Exit. Every key acts as the mouse would.
+    // throws, Ctrl+N is New Game, Escape is Exit. Every key acts as the mouse would. Only the
+    // dice of a person whose turn runs can be picked; the pick ends with the turn.
     bool keyPress(int key) override;
     // Lets the die go with its corner at (left, top), as a release of the mouse does: the die lies
     // where it was let go unless a symbol or a home square takes it, and the turn ends once every
@@ -162,6 +163,7 @@ private:
     void saveGame();
 
     void pickDie(int die);
+    bool diceInPlayersHands() const;
 
     DiePlace placeOf(int die) const;
 

@@ -27,15 +27,23 @@ void Board::placeWithKeyboard(int die, const Control& target)
     dropAt(die, target.Left + PlacementOffset, target.Top + PlacementOffset);
 }
 
+// The seat to play is a person's, whose turn is still running.
+bool Board::diceInPlayersHands() const
+{
+    return !humanLockedOut() && !waiting() && phase_ != TurnPhase::GameOver;
+}
+
 bool Board::keyPress(int key)
 {
     if (key >= '1' && key < '1' + DiceCount) {
-        pickDie(key - '1');
+        if (diceInPlayersHands())
+            pickDie(key - '1');
         return true;
     }
     if (key == KeyLeft || key == KeyRight) {
         const int step = key == KeyLeft ? DiceCount - 1 : 1;
-        pickDie(pickedDie_ < 0 ? 0 : (pickedDie_ + step) % DiceCount);
+        if (diceInPlayersHands())
+            pickDie(pickedDie_ < 0 ? 0 : (pickedDie_ + step) % DiceCount);
         return true;
     }
     const auto symbol = SymbolKeys.find(static_cast<char>(key));
@@ -51,7 +59,7 @@ bool Board::keyPress(int key)
         return true;
     case KeySpace:
     case 'T': click(*throwButton); return true;
-    case 'N': click(*newGameButton); return true;
+    case KeyWithCtrl | 'N': click(*newGameButton); return true;
     case KeyEscape: click(*exitButton); return true;
     default: return false;
     }

@@ -27,6 +27,7 @@ void Board::checkTurnOver()
     }
     if (turnOver) {
         phase_ = TurnPhase::TurnOver;
+        pickDie(-1);
         turnEnded();
         turnBanner.Caption = translate("Board", "TURN OVER");
         throwBanner.Visible = false;

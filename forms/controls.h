@@ -40,6 +40,8 @@ inline constexpr int KeyEscape = 27;
 inline constexpr int KeySpace = 32;
 inline constexpr int KeyLeft = 0x1001;
 inline constexpr int KeyRight = 0x1002;
+// Added to a letter pressed with Ctrl: Ctrl+N is KeyWithCtrl | 'N'.
+inline constexpr int KeyWithCtrl = 0x10000;
 
 // A picture that was found and can be shown: the file and its size at one logical pixel per 15 twips.
 struct Picture {

@@ -25,6 +25,8 @@ public:
     float Left = 0, Top = 0, Width = 0, Height = 0;
     bool Borderless = false;
     bool TakesInput = true;  // false: the window never takes focus or clicks (a backdrop)
+    // The keyboard starts on the first Tab stop; otherwise on the window itself, with no frame shown.
+    bool FocusOnFirstStop = false;
 
     Control& addControl(ControlKind kind, std::string name);
     Timer& addTimer(int intervalMs, std::function<void()> onTick);

@@ -42,6 +42,7 @@ OptionsScreen::OptionsScreen(Platform& platform, GlobalState& state)
                               translate("OptionsScreen", "Hide Desktop")))
 {
     Caption = " ";
+    FocusOnFirstStop = true;
     Width = layout::Options.width;
     Height = layout::Options.height;
     BackColor = Navy;

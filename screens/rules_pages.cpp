@@ -24,6 +24,13 @@ constexpr const layout::ScoringRulesLayout& Scoring = layout::ScoringRules;
 
 int face(RandomSource& random) { return static_cast<int>(std::floor(random.draw() * HighestFace)) + 1; }
 
+// The picture drawn with a language's words: "images\start.jpg" in German is "images\start.de.jpg".
+std::string pictureInLanguage(const std::string& file, const std::string& language)
+{
+    const std::size_t dot = file.rfind('.');
+    return file.substr(0, dot) + "." + language + file.substr(dot);
+}
+
 }  // namespace
 
 RulesPage::RulesPage(Platform& platform, GlobalState& state, const Page& page)
@@ -81,7 +88,10 @@ void RulesPage::addNavigation()
 void RulesPage::load()
 {
     fitScreen(*this, platform);
-    if (loadPicture(*picture, page_.picture)) {
+    // Its words in the player's language, or else in English.
+    const std::string language = platform.translator.language();
+    if ((!language.empty() && loadPicture(*picture, pictureInLanguage(page_.picture, language))) ||
+        loadPicture(*picture, page_.picture)) {
         picture->Width = picture->picture.widthTwips;
         picture->Height = picture->picture.heightTwips;
     }

@@ -33,6 +33,7 @@ TitleScreen::TitleScreen(Platform& platform, GlobalState& state)
       notice(addLabel("Label2", layout::Title.notice))
 {
     Caption = " ";
+    FocusOnFirstStop = true;
     Width = layout::Title.width;
     Height = layout::Title.height;
     BackColor = palette::WindowGrey;

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -115,11 +117,16 @@ TEST_F(KeyboardTest, KeysThrowStartANewGameAndExitThroughTheButtonsWithTheirRefu
     press('T');
     settle();
     ASSERT_EQ(b.phase(), TurnPhase::TurnOver);  // no 6 after the third throw
-    press('N');                // refused during the banner, as a click would be
+    press(KeyWithCtrl | 'N');                   // refused during the banner, as a click would be
     tp.takeSounds();
     tp.advance(4000);
     EXPECT_EQ(b.turnBanner.Caption, "MAGENTA TO PLAY");
-    press('N');
+    // The bare N, beside M, is no key of a button: a slip of the finger starts no new game.
+    EXPECT_FALSE(b.keyPress('N'));
+    tp.advance(10);
+    EXPECT_EQ(b.turnBanner.Caption, "MAGENTA TO PLAY");
+    EXPECT_THAT(tp.takeSounds(), ElementsAre());
+    press(KeyWithCtrl | 'N');
     EXPECT_THAT(tp.takeSounds(), ElementsAre("wav\\shipbell.wav"));
     tp.advance(1);
     EXPECT_EQ(b.turnBanner.Caption, "ORANGE TO PLAY");
@@ -153,21 +160,51 @@ TEST_F(KeyboardTest, ArrowsAndDigitsPickOneDieAndScreenReadersHearWhereEachDieLi
     EXPECT_EQ(b.dice[0]->Description, "Die 1: 6, lying elsewhere");
 }
 
+bool anyDiePicked(const Board& b)
+{
+    return b.pickedDie() >= 0 || std::any_of(b.dice.begin(), b.dice.end(), [](const Control* die) { return die->Highlighted; });
+}
+
+TEST_F(KeyboardTest, ThePickEndsWithTheTurnAndNoDieCanBePickedUntilAPersonsTurnRuns)
+{
+    Board& b = open(2);
+    throwAndSettle({6, 5, 4, 3, 2});
+    for (int key : {'1', 'S', '2', 'C', '3', 'M', '4', 'R', '5', 'G'})
+        press(key);
+    ASSERT_EQ(b.phase(), TurnPhase::TurnOver);
+    EXPECT_FALSE(anyDiePicked(b)) << "the frame stayed on the last die placed";
+    press('2');
+    press(KeyRight);
+    EXPECT_FALSE(anyDiePicked(b)) << "a die was picked during the wait between turns";
+    tp.advance(4000);
+    ASSERT_EQ(b.turnBanner.Caption, "MAGENTA TO PLAY");
+    press(KeyRight);
+    EXPECT_EQ(b.pickedDie(), 0) << "the next person picks as usual";
+    press(KeyWithCtrl | 'N');
+    EXPECT_FALSE(anyDiePicked(b)) << "New Game left a die picked";
+}
+
 TEST_F(KeyboardTest, TheComputersTurnIgnoresTheKeyboardAsItIgnoresTheMouse)
 {
     tp.state.computerOpponent = 1;
     Board& b = open(2, screen::ComputerBoard);
-    for (int n = 0; n < 3; ++n)
+    for (int n = 0; n < 2; ++n)
         throwAndSettle({1, 1, 2, 2, 3});
+    press('1');
+    ASSERT_EQ(b.pickedDie(), 0);
+    throwAndSettle({1, 1, 2, 2, 3});
     tp.advance(4000 + 1000 + 2000 + 100);
     auto& c = static_cast<ComputerBoard&>(b);
     ASSERT_EQ(tp.state.currentPlayer, 1);
+    EXPECT_FALSE(anyDiePicked(b));
     const float left = b.dice[0]->Left;
     press('1');
     press('R');
     press(KeySpace);
+    press(KeyLeft);
     EXPECT_EQ(b.dice[0]->Left, left);
     EXPECT_EQ(c.throwCount(), 1);
+    EXPECT_FALSE(anyDiePicked(b)) << "the frame went onto the computer's dice";
 }
 
 }  // namespace

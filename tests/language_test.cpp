@@ -33,7 +33,7 @@ void speakGerman(ScriptedTranslator& translator)
                                                           {"IT'S A DRAW", "UNENTSCHIEDEN"},
                                                           {"END OF GAME", "SPIELENDE"},
                                                           {"SHIP", "SCHIFF"},
-                                                          {"CREW", "CREW"},
+                                                          {"CREW", "LEUTE"},
                                                           {"Throw Dice", "Würfeln"},
                                                           {"Die %1", "Würfel %1"},
                                                           {"on %1", "auf %1"},

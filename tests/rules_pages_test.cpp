@@ -419,5 +419,27 @@ TEST_F(RulesPagesTest, TheRulesDocumentIsTheOneInThePlayersLanguageAndEnglishWit
     }
 }
 
+TEST_F(RulesPagesTest, EachPageShowsItsPictureInThePlayersLanguageAndTheEnglishOneWithoutIt)
+{
+    const struct {
+        const char* language;
+        std::set<std::string> missing;
+        const char* shown;
+    } cases[] = {
+        {"de", {}, "images\\start.de.jpg"},
+        {"fr", {"images\\start.fr.jpg"}, "images\\start.jpg"},
+        {"", {}, "images\\start.jpg"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        TestPlatform platform;
+        platform.translator.code = c.language;
+        platform.pictures.missing = c.missing;
+        auto& page = static_cast<RulesPage&>(platform.screens.show(screen::RulesPage1));
+        EXPECT_EQ(page.picture->picture.file, c.shown);
+        EXPECT_EQ(page.picture->Width, 975) << "shown at its own size";
+    }
+}
+
 }  // namespace
 }  // namespace brinemark::testing

@@ -81,7 +81,7 @@
     </message>
     <message>
         <source>CREW</source>
-        <translation>CREW</translation>
+        <translation>LEUTE</translation>
     </message>
     <message>
         <source>CARGO</source>
@@ -182,7 +182,7 @@
     </message>
     <message>
         <source>Hide Desktop</source>
-        <translation>Desktop aus</translation>
+        <translation>Nur das Spiel</translation>
     </message>
     <message>
         <source>Brinemark logo</source>
@@ -248,7 +248,7 @@
     </message>
     <message>
         <source>The players take turns to throw five dice, with up to three throws in a turn. After each throw a player may set some dice aside and throw the others again. To score, a player needs at least one 6, one 5 and one 4: they stand for the ship, the captain and the mate. The two dice left over are the profit of the voyage, and their total is the player&apos;s score for the round.</source>
-        <translation>Die Spieler werfen reihum fünf Würfel, bis zu dreimal in einem Zug. Nach jedem Wurf darf man Würfel beiseitelegen und die übrigen noch einmal werfen. Um zu punkten, braucht man mindestens eine 6, eine 5 und eine 4: Sie stehen für Schiff, Kapitän und Maat. Die beiden übrigen Würfel sind der Gewinn der Fahrt, ihre Summe ist die Punktzahl der Runde.</translation>
+        <translation>Die Spieler werfen reihum fünf Würfel, bis zu dreimal in einem Zug. Nach jedem Wurf darfst du Würfel beiseitelegen und die übrigen noch einmal werfen. Um zu punkten, brauchst du mindestens eine 6, eine 5 und eine 4: Sie stehen für Schiff, Kapitän und Maat. Die beiden übrigen Würfel sind der Gewinn der Fahrt, ihre Summe ist deine Punktzahl der Runde.</translation>
     </message>
     <message>
         <source>When four rounds have been played, the player with the highest score wins.</source>
@@ -284,7 +284,7 @@
     </message>
     <message>
         <source>The player whose turn it is clicks &quot;Throw Dice&quot;, and five random numbers make up the throw. Before throwing again the player may set some dice aside and throw only the rest. A round allows at most three throws.</source>
-        <translation>Wer am Zug ist, klickt auf „Würfeln“, und fünf Zufallszahlen ergeben den Wurf. Vor dem nächsten Wurf darf man Würfel beiseitelegen und nur die übrigen werfen. In einer Runde sind höchstens drei Würfe erlaubt.</translation>
+        <translation>Bist du am Zug, klick auf „Würfeln“, und fünf Zufallszahlen ergeben den Wurf. Vor dem nächsten Wurf darfst du Würfel beiseitelegen und nur die übrigen werfen. In einem Zug sind höchstens drei Würfe erlaubt.</translation>
     </message>
     <message>
         <source>Try a throw yourself with the button on the right.</source>
@@ -320,7 +320,7 @@
     </message>
     <message>
         <source>CREW - Anchor icon - any score</source>
-        <translation>CREW - Symbol Anker - jede Zahl</translation>
+        <translation>LEUTE - Symbol Anker - jede Zahl</translation>
     </message>
     <message>
         <source>CARGO - Bananas icon - any score</source>
@@ -332,7 +332,7 @@
     </message>
     <message>
         <source>With the dice to keep set aside, the player clicks &quot;Throw Dice&quot; to throw the others.</source>
-        <translation>Liegen die Würfel, die man behalten will, beiseite, wirft „Würfeln“ die übrigen.</translation>
+        <translation>Liegen die Würfel, die du behalten willst, beiseite, wirft „Würfeln“ die übrigen.</translation>
     </message>
     <message>
         <source>Page 3 of 3</source>
@@ -352,11 +352,11 @@
     </message>
     <message>
         <source>A player who has thrown them drags them onto SHIP, CAPTAIN and MATE, and the other two dice onto CREW and CARGO. The player scores the sum of those two dice, and the turn passes to the next player.</source>
-        <translation>Wer sie geworfen hat, zieht sie auf SCHIFF, KAPITÄN und MAAT und die beiden anderen Würfel auf CREW und FRACHT. Die Summe dieser beiden Würfel zählt als Punkte, und der Nächste ist am Zug.</translation>
+        <translation>Wer sie geworfen hat, zieht sie auf SCHIFF, KAPITÄN und MAAT und die beiden anderen Würfel auf LEUTE und FRACHT. Die Summe dieser beiden Würfel zählt als Punkte, und der Nächste ist am Zug.</translation>
     </message>
     <message>
         <source>Three throws are not compulsory: a player may keep all five dice after the first or the second throw.</source>
-        <translation>Drei Würfe sind keine Pflicht: Man darf alle fünf Würfel schon nach dem ersten oder zweiten Wurf behalten.</translation>
+        <translation>Drei Würfe sind keine Pflicht: Du darfst alle fünf Würfel schon nach dem ersten oder zweiten Wurf behalten.</translation>
     </message>
     <message>
         <source>A Quick Example</source>
@@ -368,11 +368,11 @@
     </message>
     <message>
         <source>&quot;My first throw is 3, 2, 4, 6 and 1: I put the 6 on SHIP and the 4 on MATE. I throw the other three dice and get 5, 5 and 1, so one 5 goes on CAPTAIN and the other on CREW. My third throw, of the last die alone, is a 3 for CARGO. My turn scores 8.&quot;</source>
-        <translation>„Mein erster Wurf ist 3, 2, 4, 6 und 1: Die 6 kommt auf SCHIFF, die 4 auf MAAT. Ich werfe die anderen drei Würfel und bekomme 5, 5 und 1, also kommt eine 5 auf KAPITÄN und die andere auf CREW. Mein dritter Wurf, nur mit dem letzten Würfel, ist eine 3 für FRACHT. Mein Zug bringt 8 Punkte.“</translation>
+        <translation>„Mein erster Wurf ist 3, 2, 4, 6 und 1: Die 6 kommt auf SCHIFF, die 4 auf MAAT. Ich werfe die anderen drei Würfel und bekomme 5, 5 und 1, also kommt eine 5 auf KAPITÄN und die andere auf LEUTE. Mein dritter Wurf, nur mit dem letzten Würfel, ist eine 3 für FRACHT. Mein Zug bringt 8 Punkte.“</translation>
     </message>
     <message>
         <source>The End</source>
-        <translation>Ende</translation>
+        <translation>Schluss</translation>
     </message>
     <message>
         <source>A game lasts four rounds. After the fourth, the player with the highest total wins.</source>
@@ -395,7 +395,7 @@
     </message>
     <message>
         <source>Exit</source>
-        <translation>Beenden</translation>
+        <translation>Ende</translation>
     </message>
     <message>
         <source>Brinemark title picture</source>

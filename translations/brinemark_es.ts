@@ -182,7 +182,7 @@
     </message>
     <message>
         <source>Hide Desktop</source>
-        <translation>Sin escritorio</translation>
+        <translation>Solo el juego</translation>
     </message>
     <message>
         <source>Brinemark logo</source>
@@ -284,7 +284,7 @@
     </message>
     <message>
         <source>The player whose turn it is clicks &quot;Throw Dice&quot;, and five random numbers make up the throw. Before throwing again the player may set some dice aside and throw only the rest. A round allows at most three throws.</source>
-        <translation>Quien tiene el turno pulsa «Tirar los dados», y cinco números al azar forman la tirada. Antes de volver a tirar puede apartar dados y tirar solo los demás. Una ronda permite como mucho tres tiradas.</translation>
+        <translation>Quien tiene el turno pulsa «Tirar los dados», y cinco números al azar forman la tirada. Antes de volver a tirar puede apartar dados y tirar solo los demás. Un turno permite como mucho tres tiradas.</translation>
     </message>
     <message>
         <source>Try a throw yourself with the button on the right.</source>

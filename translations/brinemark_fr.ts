@@ -17,11 +17,11 @@
     </message>
     <message>
         <source>New Game</source>
-        <translation>Rejouer</translation>
+        <translation>Autre partie</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation>Quitter</translation>
+        <translation>Fin</translation>
     </message>
     <message>
         <source>Throw Dice</source>
@@ -182,7 +182,7 @@
     </message>
     <message>
         <source>Hide Desktop</source>
-        <translation>Sans bureau</translation>
+        <translation>Le jeu seul</translation>
     </message>
     <message>
         <source>Brinemark logo</source>
@@ -248,7 +248,7 @@
     </message>
     <message>
         <source>The players take turns to throw five dice, with up to three throws in a turn. After each throw a player may set some dice aside and throw the others again. To score, a player needs at least one 6, one 5 and one 4: they stand for the ship, the captain and the mate. The two dice left over are the profit of the voyage, and their total is the player&apos;s score for the round.</source>
-        <translation>Chacun à son tour, les joueurs lancent cinq dés, jusqu&apos;à trois fois par tour. Après chaque lancer, on peut mettre des dés de côté et relancer les autres. Pour marquer, il faut au moins un 6, un 5 et un 4&#xa0;: le navire, le capitaine et le second. Les deux dés restants sont le bénéfice du voyage, et leur total donne les points de la manche.</translation>
+        <translation>Chacun à son tour, les joueurs lancent cinq dés, jusqu&apos;à trois fois par tour. Après chaque lancer, on peut mettre des dés de côté et relancer les autres. Pour marquer, il faut au moins un 6, un 5 et un 4&#xa0;: le navire, le pacha (son capitaine) et le second. Les deux dés restants sont le bénéfice du voyage, et leur total donne les points de la manche.</translation>
     </message>
     <message>
         <source>When four rounds have been played, the player with the highest score wins.</source>
@@ -284,7 +284,7 @@
     </message>
     <message>
         <source>The player whose turn it is clicks &quot;Throw Dice&quot;, and five random numbers make up the throw. Before throwing again the player may set some dice aside and throw only the rest. A round allows at most three throws.</source>
-        <translation>Le joueur dont c&apos;est le tour clique sur «&#xa0;Lancer les dés&#xa0;», et cinq nombres au hasard forment le lancer. Avant de relancer, il peut mettre des dés de côté et ne lancer que les autres. Une manche permet au plus trois lancers.</translation>
+        <translation>Le joueur dont c&apos;est le tour clique sur «&#xa0;Lancer les dés&#xa0;», et cinq nombres au hasard forment le lancer. Avant de relancer, il peut mettre des dés de côté et ne lancer que les autres. Un tour permet au plus trois lancers.</translation>
     </message>
     <message>
         <source>Try a throw yourself with the button on the right.</source>
@@ -348,11 +348,11 @@
     </message>
     <message>
         <source>A player who has not thrown a 6, a 5 and a 4 by the third throw scores nothing for the round, and the turn passes to the next player.</source>
-        <translation>Qui n&apos;a pas obtenu un 6, un 5 et un 4 au troisième lancer ne marque rien pour la manche, et la main passe au joueur suivant.</translation>
+        <translation>Qui n&apos;a pas obtenu un 6, un 5 et un 4 au troisième lancer ne marque rien pour la manche, et le tour passe au joueur suivant.</translation>
     </message>
     <message>
         <source>A player who has thrown them drags them onto SHIP, CAPTAIN and MATE, and the other two dice onto CREW and CARGO. The player scores the sum of those two dice, and the turn passes to the next player.</source>
-        <translation>Qui les a obtenus les glisse sur NAVIRE, PACHA et SECOND, et les deux autres dés sur MARINS et FRET. Il marque la somme de ces deux dés, et la main passe au joueur suivant.</translation>
+        <translation>Qui les a obtenus les glisse sur NAVIRE, PACHA et SECOND, et les deux autres dés sur MARINS et FRET. Il marque la somme de ces deux dés, et le tour passe au joueur suivant.</translation>
     </message>
     <message>
         <source>Three throws are not compulsory: a player may keep all five dice after the first or the second throw.</source>

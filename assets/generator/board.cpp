@@ -24,7 +24,6 @@ QRectF scoreBoxPlace(int seat)
             kLayout.scoreBox(seat).height};
 }
 
-const char* const kSymbolNames[] = {"SHIP", "CAPTAIN", "MATE", "CREW", "CARGO"};
 const char* const kAcceptedValues[] = {"6", "5", "4"};
 const QColor kSeatColours[] = {kOrange, kMagenta, kYellow, kGreen};
 
@@ -67,7 +66,7 @@ void drawBoard(QPainter& painter, const BoardPosition& position)
     painter.setFont(boardFont(30, true));
     painter.drawText(rect(kLayout.throwBanner), Qt::AlignCenter, position.throwBanner);
 
-    drawFramedText(painter, rect(kLayout.throwButton), "Throw Dice", boardFont(24, true), kOrange, Qt::black);
+    drawFramedText(painter, rect(kLayout.throwButton), position.throwButton, boardFont(24, true), kOrange, Qt::black);
 
     // The panel: red with a brown frame, a lighter bevel along its top and left.
     const QRectF panel = rect(kLayout.symbolPanel);
@@ -87,7 +86,8 @@ void drawBoard(QPainter& painter, const BoardPosition& position)
             drawSymbolTile(painter, rect(kLayout.symbol(index)), kSymbolsTopToBottom[index]);
         painter.setPen(Qt::white);
         painter.setFont(boardFont(24));
-        painter.drawText(rect(kLayout.symbolName(index)), Qt::AlignRight | Qt::AlignTop, kSymbolNames[index]);
+        painter.drawText(rect(kLayout.symbolName(index)), Qt::AlignRight | Qt::AlignTop,
+                         position.symbolNames[index]);
     }
     painter.setPen(Qt::white);
     painter.setFont(boardFont(24));

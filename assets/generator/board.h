@@ -17,6 +17,9 @@ inline constexpr qreal kBoardWidthTwips = 12000;
 inline constexpr qreal kBoardHeightTwips = 9000;
 
 struct BoardPosition {
+    // The words the board shows in every position, in the picture's language.
+    std::array<QString, 5> symbolNames{"SHIP", "CAPTAIN", "MATE", "CREW", "CARGO"};
+    QString throwButton = "Throw Dice";
     QString turnBanner;
     QString roundBanner;
     QString throwBanner;

@@ -3,6 +3,7 @@
 #include "board.h"
 #include "picture_palette.h"
 #include "symbols.h"
+#include "wording.h"
 
 #include <QFont>
 #include <QImage>
@@ -23,7 +24,18 @@ struct Picture {
     const char* name;
     QSize logicalSize;
     Draw draw;
+    bool hasWords = false;  // drawn again in each language, beside the English one
 };
+
+// The board's fixed words in the picture's language.
+BoardPosition boardWith(const Wording& words)
+{
+    BoardPosition position;
+    for (QString& name : position.symbolNames)
+        name = words.text("Board", name.toUtf8().constData());
+    position.throwButton = words.text("Board", "Throw Dice");
+    return position;
+}
 
 QImage render(const Picture& picture)
 {
@@ -219,7 +231,7 @@ void drawOpening(QPainter& painter, const QSizeF& size)
         drawDeckDie(painter, die.centre, die.size, die.angle, die.value);
 }
 
-void drawStartScreen(QPainter& painter, const QSizeF& size)
+void drawStartScreen(QPainter& painter, const QSizeF& size, const Wording& words)
 {
     painter.fillRect(QRectF(QPointF(0, 0), size), kBoardBlue);
     drawLogo(painter, QRectF((size.width() - 58) / 2, 10, 58, 80.6));
@@ -233,7 +245,7 @@ void drawStartScreen(QPainter& painter, const QSizeF& size)
     painter.drawRect(captionBox);
     painter.setFont(caption);
     painter.setPen(kOrange);
-    painter.drawText(captionBox, Qt::AlignCenter, "Select Number of Players");
+    painter.drawText(captionBox, Qt::AlignCenter, words.text("OptionsScreen", "Select Number of Players"));
 
     QFont number(kBoardFontFamily);
     number.setPixelSize(28);
@@ -251,19 +263,19 @@ void drawStartScreen(QPainter& painter, const QSizeF& size)
     }
 }
 
-void drawBoardInPlay(QPainter& painter, const QSizeF& size)
+void drawBoardInPlay(QPainter& painter, const QSizeF& size, const Wording& words)
 {
-    BoardPosition position;
-    position.turnBanner = "ORANGE TO PLAY";
-    position.roundBanner = "ROUND 1 OF 4";
-    position.throwBanner = "THROW 1";
+    BoardPosition position = boardWith(words);
+    position.turnBanner = words.text("Board", "ORANGE TO PLAY");
+    position.roundBanner = words.text("Board", "ROUND %1 OF 4").arg(1);
+    position.throwBanner = words.text("Board", "THROW %1").arg(1);
     position.diceRow = {3, 2, 4, 6, 1};
     drawBoardView(painter, size, cropOfWidth(size, 0, 0, kBoardWidthTwips), position);
 }
 
-void drawExampleEnd(QPainter& painter, const QSizeF& size)
+void drawExampleEnd(QPainter& painter, const QSizeF& size, const Wording& words)
 {
-    BoardPosition position;
+    BoardPosition position = boardWith(words);
     position.diceOnSymbols = {6, 5, 4, 5, 3};
     // The symbol column only: names, panel and accepted values, with the turn's result below.
     const QRectF crop = cropOfWidth(size, 0, 1080, 4815);
@@ -272,7 +284,8 @@ void drawExampleEnd(QPainter& painter, const QSizeF& size)
         boardPainter.fillRect(QRectF(0, crop.top(), 2400, 1400 - crop.top()), kBoardBlue);
         boardPainter.setPen(kOrange);
         boardPainter.setFont(boardFont(30, true));
-        boardPainter.drawText(QRectF(0, 7600, crop.width(), 735), Qt::AlignCenter, "8 SCORED");
+        boardPainter.drawText(QRectF(0, 7600, crop.width(), 735), Qt::AlignCenter,
+                                 words.text("Board", "%1 SCORED").arg(8));
     });
 }
 
@@ -281,7 +294,7 @@ void drawLogoPicture(QPainter& painter, const QSizeF& size)
     drawLogo(painter, QRectF(QPointF(0, 0), size));
 }
 
-QList<Picture> allPictures()
+QList<Picture> allPictures(const Wording& words)
 {
     const QSize symbolSize(65, 65);
     return {
@@ -293,18 +306,28 @@ QList<Picture> allPictures()
         {"compass.jpg", symbolSize, [](QPainter& p, const QSizeF& s) { drawSymbolPicture(p, s, Symbol::Mate); }},
         {"anchor.jpg", symbolSize, [](QPainter& p, const QSizeF& s) { drawSymbolPicture(p, s, Symbol::Crew); }},
         {"cargo2.jpg", symbolSize, [](QPainter& p, const QSizeF& s) { drawSymbolPicture(p, s, Symbol::Cargo); }},
-        {"start.jpg", {220, 190}, drawStartScreen},
-        {"board.jpg", {260, 168}, drawBoardInPlay},
-        {"example.jpg", {150, 228}, drawExampleEnd},
+        {"start.jpg", {220, 190}, [&](QPainter& p, const QSizeF& s) { drawStartScreen(p, s, words); }, true},
+        {"board.jpg", {260, 168}, [&](QPainter& p, const QSizeF& s) { drawBoardInPlay(p, s, words); }, true},
+        {"example.jpg", {150, 228}, [&](QPainter& p, const QSizeF& s) { drawExampleEnd(p, s, words); }, true},
     };
 }
 
 }  // namespace
 
-bool writePictures(const QDir& folder, QString& error)
+QString pictureName(const QString& name, const QString& language)
 {
-    for (const Picture& picture : allPictures()) {
-        const QString path = folder.filePath(picture.name);
+    if (language.isEmpty())
+        return name;
+    const qsizetype dot = name.lastIndexOf('.');
+    return name.left(dot) + '.' + language + name.mid(dot);
+}
+
+bool writePictures(const QDir& folder, const Wording& words, QString& error)
+{
+    for (const Picture& picture : allPictures(words)) {
+        if (!words.language().isEmpty() && !picture.hasWords)
+            continue;
+        const QString path = folder.filePath(pictureName(picture.name, words.language()));
         if (!render(picture).save(path, "JPEG", 92)) {
             error = "cannot write " + path;
             return false;

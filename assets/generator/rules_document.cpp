@@ -1,5 +1,7 @@
 #include "rules_document.h"
 
+#include "pictures.h"
+
 #include <QFile>
 #include <QImageReader>
 #include <QSize>
@@ -58,16 +60,30 @@ bool pictureRtf(const QDir& folder, const QString& name, QByteArray& out, QStrin
     return true;
 }
 
+// The Windows language identifier a word processor checks the text's spelling in.
+QByteArray languageId(const QString& language)
+{
+    if (language == "de")
+        return "1031";
+    if (language == "fr")
+        return "1036";
+    if (language == "es")
+        return "3082";
+    return "2057";  // British English
+}
+
 }  // namespace
 
-bool rulesToRtf(const QString& source, const QDir& pictureFolder, QByteArray& rtf, QString& error)
+bool rulesToRtf(const QString& source, const QDir& pictureFolder, const QString& language, QByteArray& rtf,
+                QString& error)
 {
-    rtf = "{\\rtf1\\ansi\\ansicpg1252\\deff0\\uc1\n"
+    const QByteArray id = languageId(language);
+    rtf = "{\\rtf1\\ansi\\ansicpg1252\\deff0\\deflang" + id + "\\uc1\n"
           "{\\fonttbl{\\f0\\fswiss\\fcharset0 Arial;}}\n"
           "{\\colortbl;\\red41\\green65\\blue137;\\red191\\green96\\blue0;}\n"
           "{\\info{\\title Brinemark Rules}}\n"
           "\\paperw11906\\paperh16838\\margl1418\\margr1418\\margt1134\\margb1134\n"
-          "\\f0\\fs24\n";
+          "\\f0\\fs24\\lang" + id + "\n";
 
     QStringList paragraph;
     auto endParagraph = [&] {
@@ -95,7 +111,9 @@ bool rulesToRtf(const QString& source, const QDir& pictureFolder, QByteArray& rt
             rtf += "{\\pard\\fi-284\\li567\\tx567\\sa80 \\bullet\\tab " + escaped(line.mid(2)) + "\\par}\n";
         } else if (line.startsWith("[picture ") && line.endsWith(']')) {
             endParagraph();
-            if (!pictureRtf(pictureFolder, line.mid(9, line.size() - 10).trimmed(), rtf, error))
+            const QString name = line.mid(9, line.size() - 10).trimmed();
+            const QString inLanguage = pictureName(name, language);
+            if (!pictureRtf(pictureFolder, pictureFolder.exists(inLanguage) ? inLanguage : name, rtf, error))
                 return false;
         } else {
             paragraph << line;

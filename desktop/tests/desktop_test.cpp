@@ -310,8 +310,8 @@ TEST_F(WindowTest, KeysReachTheFormAsItsOwnCodes)
     const std::vector<std::pair<Qt::Key, Qt::KeyboardModifiers>> pressed{
         {Qt::Key_R, Qt::NoModifier},      {Qt::Key_1, Qt::NoModifier},     {Qt::Key_Space, Qt::NoModifier},
         {Qt::Key_Escape, Qt::NoModifier}, {Qt::Key_Return, Qt::NoModifier}, {Qt::Key_Left, Qt::NoModifier},
-        {Qt::Key_Right, Qt::NoModifier},  {Qt::Key_R, Qt::ControlModifier}, {Qt::Key_F1, Qt::NoModifier},
-        {Qt::Key_Q, Qt::NoModifier},
+        {Qt::Key_Right, Qt::NoModifier},  {Qt::Key_R, Qt::ControlModifier}, {Qt::Key_R, Qt::AltModifier},
+        {Qt::Key_1, Qt::ControlModifier}, {Qt::Key_F1, Qt::NoModifier},    {Qt::Key_Q, Qt::NoModifier},
     };
     std::vector<bool> accepted;
     for (auto [key, modifiers] : pressed) {
@@ -319,8 +319,9 @@ TEST_F(WindowTest, KeysReachTheFormAsItsOwnCodes)
         QApplication::sendEvent(&window, &event);
         accepted.push_back(event.isAccepted());
     }
-    EXPECT_EQ(form.keys, (std::vector<int>{'R', '1', KeySpace, KeyEscape, KeyEnter, KeyLeft, KeyRight, 'Q'}));
-    EXPECT_EQ(accepted, (std::vector<bool>{true, true, true, true, true, true, true, false, false, false}));
+    EXPECT_EQ(form.keys,
+              (std::vector<int>{'R', '1', KeySpace, KeyEscape, KeyEnter, KeyLeft, KeyRight, KeyWithCtrl | 'R', 'Q'}));
+    EXPECT_EQ(accepted, (std::vector<bool>{true, true, true, true, true, true, true, true, false, false, false, false}));
 }
 
 TEST_F(WindowTest, CloseControlAsksTheFormAndKeepsTheWindow)
@@ -624,27 +625,33 @@ TEST(Random, DrawsLieInTheUnitIntervalAndReseedingChangesThem)
 
 TEST(Language, TheFirstPreferredLanguageTheGameSpeaksWinsAndEnglishBeforeItKeepsTheTexts)
 {
+    // Qt's own texts (here the command line's) follow the game's language, from the system's Qt.
+    const char* const versionOption = "Displays version information.";
     const struct {
         QStringList preferred;
         const char* language;
         const char* turnOver;
+        const char* qtText;
     } cases[] = {
-        {{"de"}, "de", "ZUG BEENDET"},
-        {{"fr-CA", "de-DE"}, "fr", "TOUR TERMINÉ"},
-        {{"it-IT", "pt", "es-MX"}, "es", "FIN DEL TURNO"},
-        {{"en-GB", "de"}, "", "TURN OVER"},
-        {{"it", "nl"}, "", "TURN OVER"},
-        {{"C"}, "", "TURN OVER"},
-        {{}, "", "TURN OVER"},
+        {{"de"}, "de", "ZUG BEENDET", "Zeigt Versionsinformation an."},
+        {{"fr-CA", "de-DE"}, "fr", "TOUR TERMINÉ", "Afficher les informations de version."},
+        {{"it-IT", "pt", "es-MX"}, "es", "FIN DEL TURNO", "Muestra la información de versión."},
+        {{"en-GB", "de"}, "", "TURN OVER", versionOption},
+        {{"it", "nl"}, "", "TURN OVER", versionOption},
+        {{"C"}, "", "TURN OVER", versionOption},
+        {{}, "", "TURN OVER", versionOption},
     };
     for (const auto& c : cases) {
         QtTranslator translator(c.preferred);
         EXPECT_EQ(translator.language(), c.language) << c.preferred.join(",").toStdString();
         EXPECT_EQ(translator.translate("Board", "TURN OVER"), c.turnOver) << c.preferred.join(",").toStdString();
         EXPECT_EQ(translator.translate("Board", "no such text"), "no such text");
+        EXPECT_EQ(QCoreApplication::translate("QCommandLineParser", versionOption), QString::fromUtf8(c.qtText))
+            << c.preferred.join(",").toStdString();
     }
     // Each took its translations away with it.
     EXPECT_EQ(QCoreApplication::translate("Board", "TURN OVER"), "TURN OVER");
+    EXPECT_EQ(QCoreApplication::translate("QCommandLineParser", versionOption), versionOption);
 }
 
 }  // namespace

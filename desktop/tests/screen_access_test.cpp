@@ -2,6 +2,7 @@
 // without a mouse would: Tab and Space or Enter, and through the accessibility interfaces that
 // screen readers read.
 
+#include <algorithm>
 #include <cstdlib>
 #include <set>
 #include <string>
@@ -98,6 +99,38 @@ QAccessibleInterface* accessibleNamed(QWidget& window, const QString& prefix)
     return nullptr;
 }
 
+// The stops of every screen in the order Tab visits them, by what a screen reader says.
+struct ScreenStops {
+    const char* screen;
+    std::vector<QString> stops;
+    bool opensOnFirstStop = false;  // else the window itself holds the focus as it opens
+};
+
+const std::vector<ScreenStops>& everyScreensStops()
+{
+    static const std::vector<ScreenStops> all{
+        {screen::Title, {"Restart Previous Game", "OK", "Exit"}, true},
+        // The heading "Select Number of Players" answers a click but is no stop.
+        {screen::Options,
+         {"The Rules", "Play Sound", "Hide Desktop", "1 player, against the computer", "2 players", "3 players",
+          "4 players", QString::fromStdString(publisherAddressForDisplay()), "Exit", PublisherNotice},
+         true},
+        {screen::RulesPage1, {"Exit", ">> Next Page"}},
+        {screen::RulesPage2, {"Exit", "Throw Dice", "<< Previous Page", ">> Next Page"}},
+        {screen::RulesPage3, {"Exit", "Open Rules Document for Printing", "<< Previous Page"}},
+        // The notice along the bottom does nothing.
+        {screen::HumanBoard, {"Throw Dice", "New Game", "Exit"}},
+        {screen::ComputerBoard, {"Throw Dice", "New Game", "Exit"}},
+    };
+    return all;
+}
+
+const ScreenStops& stopsOf(const char* name)
+{
+    const auto& all = everyScreensStops();
+    return *std::find_if(all.begin(), all.end(), [name](const ScreenStops& s) { return s.screen == std::string(name); });
+}
+
 TEST_F(ScreenAccess, TabStopsOnEveryButtonOfTitleAndOptionsAndSpaceOrEnterPressesIt)
 {
     for (const char* screenName : {screen::Title, screen::Options}) {
@@ -112,12 +145,13 @@ TEST_F(ScreenAccess, TabStopsOnEveryButtonOfTitleAndOptionsAndSpaceOrEnterPresse
             button->onClick = [&pressed, button] {
                 pressed.push_back(button->name + (button->Checked ? " checked" : ""));
             };
-        EXPECT_EQ(focusedName(), window.accessibleName()) << "the window holds the focus as it opens";
+        EXPECT_EQ(focusedName(), stopsOf(screenName).stops.front()) << "the first button holds the focus as it opens";
 
         std::set<std::string> reached;
         std::vector<std::string> expectedPresses;
         for (size_t stop = 0; stop < buttons.size(); ++stop) {
-            press(Qt::Key_Tab);
+            if (stop > 0)
+                press(Qt::Key_Tab);
             const auto focused = std::find_if(buttons.begin(), buttons.end(),
                                               [&](Control* button) { return spokenName(*button) == focusedName(); });
             ASSERT_NE(focused, buttons.end()) << "Tab stopped on " << focusedName().toStdString();
@@ -165,30 +199,6 @@ TEST_F(ScreenAccess, OnABoardSpaceStillThrowsWhileEnterPressesTheFocusedButton)
     EXPECT_TRUE(tp.screens.loaded(screen::Title));
 }
 
-// The stops of every screen in the order Tab visits them, by what a screen reader says.
-struct ScreenStops {
-    const char* screen;
-    std::vector<QString> stops;
-};
-
-const std::vector<ScreenStops>& everyScreensStops()
-{
-    static const std::vector<ScreenStops> all{
-        {screen::Title, {"Restart Previous Game", "OK", "Exit"}},
-        // The heading "Select Number of Players" answers a click but is no stop.
-        {screen::Options,
-         {"The Rules", "Play Sound", "Hide Desktop", "1 player, against the computer", "2 players", "3 players",
-          "4 players", QString::fromStdString(publisherAddressForDisplay()), "Exit", PublisherNotice}},
-        {screen::RulesPage1, {"Exit", ">> Next Page"}},
-        {screen::RulesPage2, {"Exit", "Throw Dice", "<< Previous Page", ">> Next Page"}},
-        {screen::RulesPage3, {"Exit", "Open Rules Document for Printing", "<< Previous Page"}},
-        // The notice along the bottom does nothing.
-        {screen::HumanBoard, {"Throw Dice", "New Game", "Exit"}},
-        {screen::ComputerBoard, {"Throw Dice", "New Game", "Exit"}},
-    };
-    return all;
-}
-
 TEST_F(ScreenAccess, TabAndShiftTabVisitWhatCanBePressedInReadingOrderOnEveryScreen)
 {
     tp.state.playerCount = 2;
@@ -197,7 +207,11 @@ TEST_F(ScreenAccess, TabAndShiftTabVisitWhatCanBePressedInReadingOrderOnEveryScr
         FormWindow& window = open(screen.screen);
         ASSERT_FALSE(screen.stops.empty());
         std::vector<QString> forward, backward;
-        for (size_t i = 0; i < screen.stops.size(); ++i) {
+        EXPECT_EQ(focusedName(), screen.opensOnFirstStop ? screen.stops.front() : window.accessibleName())
+            << "the focus as the window opens";
+        if (screen.opensOnFirstStop)
+            forward.push_back(focusedName());
+        while (forward.size() < screen.stops.size()) {
             press(Qt::Key_Tab);
             forward.push_back(focusedName());
         }
@@ -213,6 +227,44 @@ TEST_F(ScreenAccess, TabAndShiftTabVisitWhatCanBePressedInReadingOrderOnEveryScr
         tp.screens.unload(screen.screen);
         session.settle();
     }
+}
+
+TEST_F(ScreenAccess, AButtonThatCanNoLongerBePressedLeavesTheFocusWithItsWindowAndTakesItBackLater)
+{
+    tp.state.playerCount = 2;
+    FormWindow& window = open(screen::HumanBoard);
+    Board& board = tp.screen<Board>(screen::HumanBoard);
+    press(Qt::Key_Tab);
+    ASSERT_EQ(focusedName(), "Throw Dice");
+    for (const std::vector<int>& faces : {std::vector{1, 1, 2, 2, 3}, std::vector{1, 1, 2, 2, 3}, std::vector{6, 5, 4, 1, 1}}) {
+        tp.random.scriptThrow(faces);
+        press(Qt::Key_Return);
+        advance(3000);
+    }
+    ASSERT_EQ(board.throwCount(), 3);
+    ASSERT_FALSE(board.throwButton->Enabled);
+    EXPECT_EQ(focusedName(), window.accessibleName()) << "the focus moved on from the disabled Throw Dice";
+
+    // The turn goes on: neither the next Enter nor Space nor a bare N starts a new game.
+    for (Qt::Key key : {Qt::Key_Return, Qt::Key_Space, Qt::Key_N})
+        press(key);
+    advance(100);
+    EXPECT_EQ(board.throwCount(), 3);
+    EXPECT_EQ(board.face(0), 6) << "the dice were reset";
+    for (Qt::Key key : {Qt::Key_1, Qt::Key_S, Qt::Key_2, Qt::Key_C, Qt::Key_3, Qt::Key_M, Qt::Key_4, Qt::Key_R,
+                        Qt::Key_5, Qt::Key_G})
+        press(key);
+    advance(4100);
+    ASSERT_EQ(board.turnBanner.Caption, "MAGENTA TO PLAY");
+    EXPECT_EQ(focusedName(), "Throw Dice") << "Throw Dice did not take the focus back";
+    press(Qt::Key_Return);
+    EXPECT_EQ(board.throwCount(), 1) << "Enter did not throw for Magenta";
+
+    advance(3000);
+    press(Qt::Key_N, Qt::ControlModifier);
+    advance(10);
+    EXPECT_EQ(board.turnBanner.Caption, "ORANGE TO PLAY") << "Ctrl+N started no new game";
+    EXPECT_EQ(board.total(0), 0);
 }
 
 // The box of the pixels drawn in about the text's colour, leaving out the outer ring (a border).

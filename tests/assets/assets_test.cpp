@@ -105,6 +105,31 @@ TEST(RulesPictures, FitTheRoomOnTheirPages)
     }
 }
 
+// Each rules page's picture is drawn again with the words of every other language, at the
+// English one's size, beside it.
+TEST(RulesPictures, ComeInEveryLanguageAtTheEnglishSizeWithTheirOwnWords)
+{
+    for (const RulesPictureRoom& room : kRulesPictureRooms) {
+        const QString english = QString::fromStdString((kBuildDir / "Images" / room.name).string());
+        const QImage original(english);
+        ASSERT_FALSE(original.isNull()) << room.name;
+        for (const char* language : {"de", "fr", "es"}) {
+            QString translated = english;
+            translated.insert(translated.lastIndexOf('.'), QString(".") + language);
+            SCOPED_TRACE(translated.toStdString());
+            const QImage image(translated);
+            ASSERT_FALSE(image.isNull());
+            EXPECT_EQ(image.size(), original.size());
+            EXPECT_EQ(image.dotsPerMeterX(), original.dotsPerMeterX());
+            int differing = 0;
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x)
+                    differing += qGray(image.pixel(x, y)) != qGray(original.pixel(x, y));
+            EXPECT_GT(differing, 200) << "the words look the same as the English ones";
+        }
+    }
+}
+
 // ---- Sounds -----------------------------------------------------------------------------------
 
 struct SoundCase {
@@ -237,15 +262,39 @@ TEST(Assets, NoTwoFilesAreTheSame)
 
 // ---- Rules document ---------------------------------------------------------------------------
 
-class RulesDocument : public ::testing::TestWithParam<const char*> {};
+struct DocumentCase {
+    const char* name;
+    const char* languageId;  // as word processors know it
+    const char* startPicture;
+};
+
+void PrintTo(const DocumentCase& document, std::ostream* out)
+{
+    *out << document.name;
+}
+
+class RulesDocument : public ::testing::TestWithParam<DocumentCase> {};
 
 INSTANTIATE_TEST_SUITE_P(EveryLanguage, RulesDocument,
-                         ::testing::Values("Brinemark Rules.doc", "Brinemark Rules.de.doc", "Brinemark Rules.fr.doc",
-                                           "Brinemark Rules.es.doc"));
+                         ::testing::Values(DocumentCase{"Brinemark Rules.doc", "2057", "start.jpg"},
+                                           DocumentCase{"Brinemark Rules.de.doc", "1031", "start.de.jpg"},
+                                           DocumentCase{"Brinemark Rules.fr.doc", "1036", "start.fr.jpg"},
+                                           DocumentCase{"Brinemark Rules.es.doc", "3082", "start.es.jpg"}));
+
+TEST_P(RulesDocument, IsTaggedWithItsLanguageAndShowsItsLanguagesPictures)
+{
+    const QByteArray rtf = readBytes(kBuildDir / GetParam().name);
+    const QByteArray id = GetParam().languageId;
+    EXPECT_TRUE(rtf.contains("\\deflang" + id + "\\")) << "no default language " << id.constData();
+    EXPECT_TRUE(rtf.contains("\\lang" + id + "\n")) << "the text is not in language " << id.constData();
+    const QByteArray picture = readBytes(kBuildDir / "Images" / GetParam().startPicture).toHex();
+    ASSERT_FALSE(picture.isEmpty());
+    EXPECT_TRUE(QByteArray(rtf).replace("\n", "").contains(picture)) << "does not show " << GetParam().startPicture;
+}
 
 TEST_P(RulesDocument, IsOneWellFormedRtfGroup)
 {
-    const QByteArray rtf = readBytes(kBuildDir / GetParam());
+    const QByteArray rtf = readBytes(kBuildDir / GetParam().name);
     ASSERT_TRUE(rtf.startsWith("{\\rtf")) << "not RTF";
     // Every group closes, and the outer one closes last.
     int depth = 0;

@@ -6,6 +6,9 @@
              round return, twice over; the backdrop stays behind; the title's Exit ends it all.
   computer - title, OK, "1": Orange throws with real clicks until the turn ends, and then the
              computer's dice move on the screen with no input at all.
+  keys     - title, OK, "2": Orange throws three times with Tab and Enter; then Enter, Space and
+             N leave the turn in play, Magenta's Enter throws, N does nothing and Ctrl+N starts
+             a new game.
 
 usage: game_flow_test.py SCENARIO BRINEMARK_PROGRAM BUILD_TREE"""
 
@@ -16,7 +19,7 @@ import time
 
 from e2e_support import (BACKDROP_BLUE, BOARD_BLUE, BOARD_EXIT, COMPUTER_BOARD, HUMAN_BOARD, MAGENTA, NAVY, ORANGE,
                          PLAYER_BUTTONS, SCREEN_H, SCREEN_W, TITLE_EXIT, TITLE_OK, TITLE_RESTART, Screenshot, Session,
-                         centre, check, in_pixels, is_orange, main, near, one_window, painted_with,
+                         centre, check, in_pixels, is_black, is_orange, main, near, one_window, painted_with,
                          scratch_working_directory, visible_windows, wait_for)
 
 TURN_BANNER = tuple(HUMAN_BOARD["turnBanner"])
@@ -199,7 +202,7 @@ def turn_over_soon(game, origin):
         return False
 
 
-def set_everything_aside(game, origin):
+def set_everything_aside(game, origin, board=COMPUTER_BOARD):
     """The third throw left a 6, a 5 and a 4: place every die with the keyboard, using the
     screen to see which symbol took it (a refused die is sent back to its place)."""
     run = game.session.run
@@ -208,11 +211,65 @@ def set_everything_aside(game, origin):
         for key in officers + "rg":
             run(["xdotool", "key", str(die + 1), key])
             time.sleep(0.3)
-            if not game.covered(home(die, COMPUTER_BOARD), origin, ORANGE):
+            if not game.covered(home(die, board), origin, ORANGE):
                 break
 
 
-SCENARIOS = {"drag": scenario_drag, "resume": scenario_resume, "computer": scenario_computer}
+def dice_row(game, origin):
+    """The pixels of the five home squares, and how many of them show a face."""
+    shot = game.shot()
+    squares = [in_pixels(home(i, HUMAN_BOARD), origin, inset=2) for i in range(5)]
+    pixels = tuple(shot.pixel(x, y) for left, top, width, height in squares
+                   for y in range(top, top + height) for x in range(left, left + width))
+    return pixels, sum(shot.count(*square, is_black) > 30 for square in squares)
+
+
+def thrown_row(game, origin, before, what):
+    """The dice row after a throw: it rolls away from what it showed before, then all five dice
+    show a face and it no longer changes."""
+    wait_for(what, lambda: dice_row(game, origin)[0] != before, timeout=5, interval=0.05)
+
+    def still():
+        first = dice_row(game, origin)
+        time.sleep(0.3)
+        second = dice_row(game, origin)
+        return second[0] if first == second and second[1] == 5 else None
+    return wait_for(what + " to settle", still, timeout=8)
+
+
+def scenario_keys(game):
+    origin = start_game(game, 2)
+    key = lambda *keys: game.session.run(["xdotool", "key", "--delay", "100"] + list(keys))
+    key("Tab")
+    thrown = dice_row(game, origin)[0]
+    for throw in range(1, 4):
+        key("Return")
+        thrown = thrown_row(game, origin, thrown, "Enter on Throw Dice to throw the dice, throw %d" % throw)
+    # A third throw with a 6, a 5 and a 4 leaves the turn running; one without ends it.
+    key("Return", "space", "n")
+    time.sleep(0.5)
+    check(dice_row(game, origin)[0] == thrown, "a key after the third throw changed the dice")
+    check(game.banner_colour(origin) == "orange", "Orange's turn did not go on")
+    if not turn_over_soon(game, origin):
+        set_everything_aside(game, origin, HUMAN_BOARD)
+        wait_for("Magenta's turn", lambda: game.banner_colour(origin) == "magenta", timeout=8)
+    def blank_row():
+        pixels, faces = dice_row(game, origin)
+        return pixels if faces == 0 else None
+    blank = wait_for("the dice to go home blank", blank_row, timeout=3)
+
+    key("Return")
+    thrown = thrown_row(game, origin, blank, "Magenta's Enter to throw the dice")
+    check(game.banner_colour(origin) == "magenta", "Magenta's Enter did not throw the dice")
+    key("n")
+    time.sleep(0.5)
+    check(dice_row(game, origin)[0] == thrown and game.banner_colour(origin) == "magenta", "N changed the game")
+    key("ctrl+n")
+    wait_for("Ctrl+N to start a new game with Orange",
+             lambda: game.banner_colour(origin) == "orange" and dice_row(game, origin)[1] == 0, timeout=3)
+
+
+SCENARIOS = {"drag": scenario_drag, "resume": scenario_resume, "computer": scenario_computer, "keys": scenario_keys}
 
 
 def test():

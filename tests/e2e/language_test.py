@@ -98,7 +98,7 @@ def set_aside_by_keyboard(game, faces):
 
 def play_german_turn(game):
     title = game.title()
-    found = game.shows("the German title screen", "Spiel fortsetzen", "OK", "Beenden", "Brinemark-Titelbild")
+    found = game.shows("the German title screen", "Spiel fortsetzen", "OK", "Ende", "Brinemark-Titelbild")
     check("Restart Previous Game" not in found and "Exit" not in found, "English on the title screen: %s" % found)
     game.click(TITLE_OK, title)
     game.shows("the German options screen", "Wie viele Spieler?", "Die Regeln", "Mit Ton", "2 Spieler")
@@ -140,18 +140,18 @@ def resume_in_french(game, score):
 
 # The desktop's locale settings, the program's arguments, and the title screen's Exit as it reads.
 ENVIRONMENTS = [
-    ({"LANGUAGE": "de", "LANG": "en_GB.UTF-8"}, [], "Beenden"),
+    ({"LANGUAGE": "de", "LANG": "en_GB.UTF-8"}, [], "Ende"),
     ({"LANGUAGE": "it:es", "LANG": "it_IT.UTF-8"}, [], "Salir"),
     ({"LANGUAGE": "en:de", "LANG": "de_DE.UTF-8"}, [], "Exit"),
     ({"LC_ALL": "fr_FR.UTF-8", "LANG": "de_DE.UTF-8"}, [], "Quitter"),
-    ({"LC_MESSAGES": "de_DE.UTF-8", "LANG": "en_US.UTF-8"}, [], "Beenden"),
+    ({"LC_MESSAGES": "de_DE.UTF-8", "LANG": "en_US.UTF-8"}, [], "Ende"),
     ({"LANG": "es_ES.UTF-8"}, [], "Salir"),
     ({"LANG": "C"}, [], "Exit"),
     ({"LANG": "nl_NL.UTF-8"}, [], "Exit"),
     ({"LANGUAGE": "de", "LANG": "de_DE.UTF-8"}, ["--lang", "fr"], "Quitter"),
     ({"LANG": "fr_FR.UTF-8"}, ["--lang", "en"], "Exit"),
 ]
-EXITS = {"Exit", "Beenden", "Quitter", "Salir"}
+EXITS = {"Exit", "Ende", "Quitter", "Salir"}
 
 
 def environment_test(program, build_tree):
@@ -200,7 +200,7 @@ def files_beside_test(program, build_tree):
         log = open(os.path.join(session.root, "program.log"), "w")
         env = dict(session.env, QT_QPA_PLATFORM="xcb", LANG="en_GB.UTF-8", **ACCESSIBLE)
         try:
-            for code, expected in (("de", "Beenden"), ("fr", "Quitter"), ("es", "Salir")):
+            for code, expected in (("de", "Ende"), ("fr", "Quitter"), ("es", "Salir")):
                 child = session.start_program([installed, "--lang", code], log, cwd=folder, env=env)
                 exits = wait_for("the title screen in " + code, lambda: session.accessible_names() & EXITS,
                                  timeout=15, interval=0.3)

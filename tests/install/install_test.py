@@ -186,7 +186,7 @@ def test():
             wait_for("the title screen and its picture", title_painted(session, (left, top)))
             if readable:
                 wait_for("the German title screen",
-                         lambda: {"Spiel fortsetzen", "Beenden"} <= session.accessible_names())
+                         lambda: {"Spiel fortsetzen", "Ende"} <= session.accessible_names())
             check_game_folder(game_folder, moved)
             click(session, centre(TITLE_RESTART, (left, top)))
             _, (left, top, _, _) = wait_for_window(session, "Brinemark", "the restored board", size=(800, 600))

@@ -12,14 +12,12 @@
 #include <QStyleOptionButton>
 
 #include "file_reading.h"
-#include "server_looks.h"
 
 namespace brinemark {
 
 namespace {
 
 QColor toQColor(Rgb colour) { return QColor(colour.r, colour.g, colour.b); }
-
 
 // What a screen reader calls a control that has no text of its own.
 std::string kindName(ControlKind kind)
@@ -167,7 +165,6 @@ void LabelView::sync()
     const Control& label = control();
     syncFont();
     syncColours();
-    changesOften_ = label.CaptionChangesOften;
     if (fresh_ || label.Caption != caption_) {
         captionChanges_ = !fresh_;
         caption_ = label.Caption;
@@ -207,81 +204,11 @@ void LabelView::sync()
     }
     syncCommon();
     fresh_ = false;
-    syncServerLook();
-}
-
-void LabelView::setServerLooks(ServerLooks* looks)
-{
-    if (looks == serverLooks_)
-        return;
-    stopServerLook();
-    serverLooks_ = looks;
-    lookStyleNumber_ = 0;  // asked of the new looks
-    syncServerLook();
-}
-
-// The label gets a window of its own, whose background the server paints with the look: Qt
-// neither draws nor sends it.
-void LabelView::syncServerLook()
-{
-    if (!serverLooks_ || !keepsLooks()) {
-        stopServerLook();
-        return;
-    }
-    if (!isVisible())
-        return;
-    if (serverLookWindow_ && !lookStyleStale_) {
-        // A die rolling: only the caption changes, and the style's key and pixel ratio hold.
-        if (text() != serverLookText_)
-            showServerLook();
-        return;
-    }
-    if (!testAttribute(Qt::WA_NativeWindow)) {
-        setAttribute(Qt::WA_DontCreateNativeAncestors);
-        setAttribute(Qt::WA_NativeWindow);
-    }
-    if (updatesEnabled())
-        setUpdatesEnabled(false);
-    const WId window = winId();
-    const qreal ratio = devicePixelRatioF();
-    syncLookStyle(ratio);
-    lookStyleStale_ = false;
-    if (!lookStyleNumber_)
-        lookStyleNumber_ = serverLooks_->styleNumber(lookStyleKey_);
-    // A window made anew (the top-level's flags changed) starts without a background.
-    if (lookStyleNumber_ == serverLookStyle_ && text() == serverLookText_ && window == serverLookWindow_)
-        return;
-    if (window != serverLookWindow_)
-        serverLooks_->quieten(static_cast<std::uint32_t>(window));
-    serverLookStyle_ = lookStyleNumber_;
-    serverLookWindow_ = window;
-    showServerLook();
-}
-
-// The look of the synced style and the current caption becomes the window's background.
-void LabelView::showServerLook()
-{
-    serverLookText_ = text();
-    serverLooks_->show(static_cast<std::uint32_t>(serverLookWindow_), serverLookStyle_, serverLookText_,
-                       [this, ratio = lookStyle_.ratio] { return drawLook(ratio); });
-}
-
-void LabelView::stopServerLook()
-{
-    if (!serverLookWindow_)
-        return;
-    if (serverLooks_ && serverLookWindow_ == winId())
-        serverLooks_->clear(static_cast<std::uint32_t>(serverLookWindow_));
-    serverLookText_.clear();
-    serverLookWindow_ = 0;
-    setUpdatesEnabled(true);
-    update();
 }
 
 bool LabelView::event(QEvent* event)
 {
     switch (event->type()) {
-    case QEvent::WinIdChange:
     case QEvent::Show:
     case QEvent::ScreenChangeInternal: lookStyleStale_ = true; break;
     default: break;
@@ -306,22 +233,12 @@ void LabelView::focusInEvent(QFocusEvent* event)
 {
     QLabel::focusInEvent(event);
     lookStyleStale_ = true;
-    showFocusLook();
 }
 
 void LabelView::focusOutEvent(QFocusEvent* event)
 {
     QLabel::focusOutEvent(event);
     lookStyleStale_ = true;
-    showFocusLook();
-}
-
-// The focus moves between syncs: the look that shows it goes out at once.
-void LabelView::showFocusLook()
-{
-    syncServerLook();
-    if (serverLooks_)
-        serverLooks_->flush();
 }
 
 void LabelView::paintEvent(QPaintEvent* event)
@@ -332,15 +249,17 @@ void LabelView::paintEvent(QPaintEvent* event)
         paintFrames(painter);
         return;
     }
-    QPainter painter(this);
-    const qreal ratio = devicePixelRatioF();
-    const QString key = lookKey(ratio);
+    if (lookStyleStale_) {
+        lookStyleStale_ = false;
+        syncLookStyle();
+    }
+    const QString key = lookStyleKey_ + text();
     QPixmap look;
     if (!QPixmapCache::find(key, &look)) {
-        look = QPixmap::fromImage(drawLook(ratio));
+        look = QPixmap::fromImage(drawLook(lookStyle_.ratio));
         QPixmapCache::insert(key, look);
     }
-    painter.drawPixmap(0, 0, look);
+    QPainter(this).drawPixmap(0, 0, look);
 }
 
 // The whole look, background included, in device pixels.
@@ -356,17 +275,11 @@ QImage LabelView::drawLook(qreal ratio)
     return look;
 }
 
-QString LabelView::lookKey(qreal ratio)
-{
-    syncLookStyle(ratio);
-    return lookStyleKey_ + text();
-}
-
-void LabelView::syncLookStyle(qreal ratio)
+void LabelView::syncLookStyle()
 {
     const QPalette::ColorGroup group = isEnabled() ? QPalette::Active : QPalette::Disabled;
     const LookStyle style{size(),
-                          ratio,
+                          devicePixelRatioF(),
                           palette().color(group, QPalette::WindowText).rgba(),
                           palette().color(QPalette::Window).rgba(),
                           static_cast<int>(alignment()),
@@ -390,7 +303,6 @@ void LabelView::syncLookStyle(qreal ratio)
                             .arg(style.highlighted)
                             .arg(style.focused)
                             .arg(style.font.key());
-        lookStyleNumber_ = 0;
     }
 }
 

@@ -16,8 +16,6 @@
 
 namespace brinemark {
 
-class ServerLooks;
-
 // A real widget that mirrors one control. sync() runs after every event and tick, so each view
 // keeps what it last applied and touches the widget only where the control has changed.
 class ControlView {
@@ -32,8 +30,8 @@ public:
     virtual void sync() = 0;
     // Whether Tab stops on it and Space, Enter or an assistive tool can press it, as last synced.
     virtual bool pressable() const { return false; }
-    // The window's pixel ratio or native window has changed: what the view keeps of its looks
-    // must be looked at again.
+    // The window's pixel ratio has changed: what the view keeps of its looks must be looked at
+    // again.
     virtual void windowChanged() {}
     // Logical pixels per layout pixel (15 twips); the next sync() lays the widget out anew.
     void setZoom(double zoom) { zoom_ = zoom; }
@@ -78,8 +76,6 @@ public:
     void sync() override;
     bool pressable() const override { return pressable_; }
     void windowChanged() override { lookStyleStale_ = true; }
-    // Where the looks it keeps are shown from, when the display server keeps them; may be none.
-    void setServerLooks(ServerLooks* looks);
 
 protected:
     bool event(QEvent* event) override;
@@ -95,20 +91,13 @@ private:
     void paintFrames(QPainter& painter);
     // An opaque label whose caption changes (a die, a score) keeps each look it has drawn, so
     // that showing one again is a copy, not a new layout of its text.
-    bool keepsLooks() const { return (captionChanges_ || changesOften_) && opaque(); }
-    QString lookKey(qreal ratio);
+    bool keepsLooks() const { return captionChanges_ && opaque(); }
     // Brings the style part of the key up to date.
-    void syncLookStyle(qreal ratio);
+    void syncLookStyle();
     QImage drawLook(qreal ratio);
-    void syncServerLook();
-    void showServerLook();
-    void stopServerLook();
-    void showFocusLook();
 
     std::string caption_;
     bool captionChanges_ = false;  // a caption has replaced the first one shown
-    // As last synced: a focus event may come after the form, and its controls, are gone.
-    bool changesOften_ = false;
     // What the look depends on besides the caption, and its part of the cache key.
     struct LookStyle {
         QSize size;
@@ -121,7 +110,6 @@ private:
     };
     LookStyle lookStyle_;
     QString lookStyleKey_;
-    std::uint32_t lookStyleNumber_ = 0;  // the key's number with the server's looks; 0 until asked
     Align alignment_ = Align::Left;
     bool wordWrap_ = false;
     bool border_ = false;
@@ -129,15 +117,9 @@ private:
     bool highlighted_ = false;
     bool pressable_ = false;  // a label with a click handler is a button
     bool tabStop_ = true;
-    ServerLooks* serverLooks_ = nullptr;
-    // The look the server paints as the label's window background (its style's number and its
-    // text), and that window.
-    std::uint32_t serverLookStyle_ = 0;
-    QString serverLookText_;
-    WId serverLookWindow_ = 0;
-    // What the look is made from besides its caption may have changed since the server's was
-    // shown. Most frames change a few captions and no style: this spares every label asking Qt
-    // for its style and pixel ratio.
+    // What the look is made from besides its caption may have changed since it was last drawn.
+    // Most frames change a few captions and no style: this spares every label asking Qt for its
+    // style and pixel ratio.
     bool lookStyleStale_ = true;
 };
 

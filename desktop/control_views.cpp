@@ -152,6 +152,9 @@ void ControlView::syncFont()
     // The layout's boxes fit hinted glyph widths; unhinted text overruns some captions by a pixel.
     font.setHintingPreference(QFont::PreferFullHinting);
     widget().setFont(font);
+    // Found through fontconfig now, as the screen opens, not at the first caption drawn in it (a
+    // die's first face), whose frame it would cost more than the drawing.
+    QFontMetrics(font).height();
 }
 
 LabelView::LabelView(Control& control, QWidget* parent) : QLabel(parent), ControlView(control)
@@ -210,35 +213,19 @@ bool LabelView::event(QEvent* event)
 {
     switch (event->type()) {
     case QEvent::Show:
+    case QEvent::Resize:
+    case QEvent::FocusIn:
+    case QEvent::FocusOut:
     case QEvent::ScreenChangeInternal: lookStyleStale_ = true; break;
     default: break;
     }
     return QLabel::event(event);
 }
 
-// Font, palette, style and enabled state, whether the sync or Qt changed them.
 void LabelView::changeEvent(QEvent* event)
 {
     lookStyleStale_ = true;
     QLabel::changeEvent(event);
-}
-
-void LabelView::resizeEvent(QResizeEvent* event)
-{
-    lookStyleStale_ = true;
-    QLabel::resizeEvent(event);
-}
-
-void LabelView::focusInEvent(QFocusEvent* event)
-{
-    QLabel::focusInEvent(event);
-    lookStyleStale_ = true;
-}
-
-void LabelView::focusOutEvent(QFocusEvent* event)
-{
-    QLabel::focusOutEvent(event);
-    lookStyleStale_ = true;
 }
 
 void LabelView::paintEvent(QPaintEvent* event)
@@ -251,12 +238,13 @@ void LabelView::paintEvent(QPaintEvent* event)
     }
     if (lookStyleStale_) {
         lookStyleStale_ = false;
-        syncLookStyle();
+        lookRatio_ = devicePixelRatioF();
+        lookStyleKey_ = lookStyleKey();
     }
     const QString key = lookStyleKey_ + text();
     QPixmap look;
     if (!QPixmapCache::find(key, &look)) {
-        look = QPixmap::fromImage(drawLook(lookStyle_.ratio));
+        look = QPixmap::fromImage(drawLook(lookRatio_));
         QPixmapCache::insert(key, look);
     }
     QPainter(this).drawPixmap(0, 0, look);
@@ -275,35 +263,21 @@ QImage LabelView::drawLook(qreal ratio)
     return look;
 }
 
-void LabelView::syncLookStyle()
+QString LabelView::lookStyleKey()
 {
     const QPalette::ColorGroup group = isEnabled() ? QPalette::Active : QPalette::Disabled;
-    const LookStyle style{size(),
-                          devicePixelRatioF(),
-                          palette().color(group, QPalette::WindowText).rgba(),
-                          palette().color(QPalette::Window).rgba(),
-                          static_cast<int>(alignment()),
-                          border_ ? borderWidth_ : 0,
-                          wordWrap(),
-                          highlighted_,
-                          hasFocus(),
-                          font()};
-    // Built anew only when the style changes: a font's key is a long text.
-    if (lookStyleKey_.isEmpty() || !(style == lookStyle_)) {
-        lookStyle_ = style;
-        lookStyleKey_ = QStringLiteral("brinemark-label %1x%2@%3 %4 %5 %6 %7 %8 %9 %10 %11|")
-                            .arg(style.size.width())
-                            .arg(style.size.height())
-                            .arg(style.ratio)
-                            .arg(style.text)
-                            .arg(style.background)
-                            .arg(style.alignment)
-                            .arg(style.border)
-                            .arg(style.wordWrap)
-                            .arg(style.highlighted)
-                            .arg(style.focused)
-                            .arg(style.font.key());
-    }
+    return QStringLiteral("brinemark-label %1x%2@%3 %4 %5 %6 %7 %8 %9 %10 %11|")
+        .arg(width())
+        .arg(height())
+        .arg(lookRatio_)
+        .arg(palette().color(group, QPalette::WindowText).rgba())
+        .arg(palette().color(QPalette::Window).rgba())
+        .arg(static_cast<int>(alignment()))
+        .arg(border_ ? borderWidth_ : 0)
+        .arg(wordWrap())
+        .arg(highlighted_)
+        .arg(hasFocus())
+        .arg(font().key());
 }
 
 // The caption as the label itself draws plain text, for a painter on another device.

@@ -78,12 +78,11 @@ public:
     void windowChanged() override { lookStyleStale_ = true; }
 
 protected:
+    // A new size, screen or focus, and changes of font, palette, style and enabled state,
+    // whether the sync or Qt made them, make the looks' style stale.
     bool event(QEvent* event) override;
     void changeEvent(QEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
-    void focusInEvent(QFocusEvent* event) override;
-    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     QRect textArea() const;  // where the caption is drawn
@@ -92,24 +91,14 @@ private:
     // An opaque label whose caption changes (a die, a score) keeps each look it has drawn, so
     // that showing one again is a copy, not a new layout of its text.
     bool keepsLooks() const { return captionChanges_ && opaque(); }
-    // Brings the style part of the key up to date.
-    void syncLookStyle();
+    // The part of a look's key that gives its style, everything besides the caption.
+    QString lookStyleKey();
     QImage drawLook(qreal ratio);
 
     std::string caption_;
     bool captionChanges_ = false;  // a caption has replaced the first one shown
-    // What the look depends on besides the caption, and its part of the cache key.
-    struct LookStyle {
-        QSize size;
-        qreal ratio = 0;
-        QRgb text = 0, background = 0;
-        int alignment = 0, border = 0;
-        bool wordWrap = false, highlighted = false, focused = false;
-        QFont font;
-        bool operator==(const LookStyle&) const = default;
-    };
-    LookStyle lookStyle_;
     QString lookStyleKey_;
+    qreal lookRatio_ = 1;  // device pixels per pixel, as the key has it
     Align alignment_ = Align::Left;
     bool wordWrap_ = false;
     bool border_ = false;

@@ -190,7 +190,6 @@ void FormWindow::syncWindow()
         setWindowFlags(flagsFor(borderless_, takesInput_));
         if (wasVisible)
             show();
-        viewsWindowChanged();
     }
     if (fresh_ || form.Caption != caption_) {
         caption_ = form.Caption;

@@ -18,6 +18,10 @@ int main(int argc, char* argv[])
     if (const auto answered = answerCommandLine(argc, argv))
         return *answered;
 
+    // A frame of the game changes a few small boxes. Sent over the X connection they cost the
+    // program and the X server less than a shared-memory image and its completion event.
+    if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"))
+        qputenv("QT_XCB_NO_MITSHM", "1");
     if (const auto platform = chosenPlatform(SessionEnvironment::current()))
         qputenv("QT_QPA_PLATFORM", QByteArray::fromStdString(*platform));
     QApplication app(argc, argv);

@@ -80,6 +80,9 @@ void QtSoundPlayer::playLatest()
                 context_ = nullptr;
                 return;
             }
+            // The sound server's backend alone: where no server answers, the others would read
+            // the sound card's configuration at every sound, for nothing.
+            ca_context_set_driver(context_, "pulse");
             const QByteArray application = QCoreApplication::applicationName().toUtf8();
             ca_context_change_props(context_, CA_PROP_APPLICATION_NAME, application.constData(), nullptr);
         }

@@ -12,14 +12,12 @@
 #include <QStyleOptionButton>
 
 #include "file_reading.h"
-#include "server_looks.h"
 
 namespace brinemark {
 
 namespace {
 
 QColor toQColor(Rgb colour) { return QColor(colour.r, colour.g, colour.b); }
-
 
 // What a screen reader calls a control that has no text of its own.
 std::string kindName(ControlKind kind)
@@ -154,6 +152,9 @@ void ControlView::syncFont()
     // The layout's boxes fit hinted glyph widths; unhinted text overruns some captions by a pixel.
     font.setHintingPreference(QFont::PreferFullHinting);
     widget().setFont(font);
+    // Found through fontconfig now, as the screen opens, not at the first caption drawn in it (a
+    // die's first face), whose frame it would cost more than the drawing.
+    QFontMetrics(font).height();
 }
 
 LabelView::LabelView(Control& control, QWidget* parent) : QLabel(parent), ControlView(control)
@@ -167,7 +168,6 @@ void LabelView::sync()
     const Control& label = control();
     syncFont();
     syncColours();
-    changesOften_ = label.CaptionChangesOften;
     if (fresh_ || label.Caption != caption_) {
         captionChanges_ = !fresh_;
         caption_ = label.Caption;
@@ -207,121 +207,25 @@ void LabelView::sync()
     }
     syncCommon();
     fresh_ = false;
-    syncServerLook();
-}
-
-void LabelView::setServerLooks(ServerLooks* looks)
-{
-    if (looks == serverLooks_)
-        return;
-    stopServerLook();
-    serverLooks_ = looks;
-    lookStyleNumber_ = 0;  // asked of the new looks
-    syncServerLook();
-}
-
-// The label gets a window of its own, whose background the server paints with the look: Qt
-// neither draws nor sends it.
-void LabelView::syncServerLook()
-{
-    if (!serverLooks_ || !keepsLooks()) {
-        stopServerLook();
-        return;
-    }
-    if (!isVisible())
-        return;
-    if (serverLookWindow_ && !lookStyleStale_) {
-        // A die rolling: only the caption changes, and the style's key and pixel ratio hold.
-        if (text() != serverLookText_)
-            showServerLook();
-        return;
-    }
-    if (!testAttribute(Qt::WA_NativeWindow)) {
-        setAttribute(Qt::WA_DontCreateNativeAncestors);
-        setAttribute(Qt::WA_NativeWindow);
-    }
-    if (updatesEnabled())
-        setUpdatesEnabled(false);
-    const WId window = winId();
-    const qreal ratio = devicePixelRatioF();
-    syncLookStyle(ratio);
-    lookStyleStale_ = false;
-    if (!lookStyleNumber_)
-        lookStyleNumber_ = serverLooks_->styleNumber(lookStyleKey_);
-    // A window made anew (the top-level's flags changed) starts without a background.
-    if (lookStyleNumber_ == serverLookStyle_ && text() == serverLookText_ && window == serverLookWindow_)
-        return;
-    if (window != serverLookWindow_)
-        serverLooks_->quieten(static_cast<std::uint32_t>(window));
-    serverLookStyle_ = lookStyleNumber_;
-    serverLookWindow_ = window;
-    showServerLook();
-}
-
-// The look of the synced style and the current caption becomes the window's background.
-void LabelView::showServerLook()
-{
-    serverLookText_ = text();
-    serverLooks_->show(static_cast<std::uint32_t>(serverLookWindow_), serverLookStyle_, serverLookText_,
-                       [this, ratio = lookStyle_.ratio] { return drawLook(ratio); });
-}
-
-void LabelView::stopServerLook()
-{
-    if (!serverLookWindow_)
-        return;
-    if (serverLooks_ && serverLookWindow_ == winId())
-        serverLooks_->clear(static_cast<std::uint32_t>(serverLookWindow_));
-    serverLookText_.clear();
-    serverLookWindow_ = 0;
-    setUpdatesEnabled(true);
-    update();
 }
 
 bool LabelView::event(QEvent* event)
 {
     switch (event->type()) {
-    case QEvent::WinIdChange:
     case QEvent::Show:
+    case QEvent::Resize:
+    case QEvent::FocusIn:
+    case QEvent::FocusOut:
     case QEvent::ScreenChangeInternal: lookStyleStale_ = true; break;
     default: break;
     }
     return QLabel::event(event);
 }
 
-// Font, palette, style and enabled state, whether the sync or Qt changed them.
 void LabelView::changeEvent(QEvent* event)
 {
     lookStyleStale_ = true;
     QLabel::changeEvent(event);
-}
-
-void LabelView::resizeEvent(QResizeEvent* event)
-{
-    lookStyleStale_ = true;
-    QLabel::resizeEvent(event);
-}
-
-void LabelView::focusInEvent(QFocusEvent* event)
-{
-    QLabel::focusInEvent(event);
-    lookStyleStale_ = true;
-    showFocusLook();
-}
-
-void LabelView::focusOutEvent(QFocusEvent* event)
-{
-    QLabel::focusOutEvent(event);
-    lookStyleStale_ = true;
-    showFocusLook();
-}
-
-// The focus moves between syncs: the look that shows it goes out at once.
-void LabelView::showFocusLook()
-{
-    syncServerLook();
-    if (serverLooks_)
-        serverLooks_->flush();
 }
 
 void LabelView::paintEvent(QPaintEvent* event)
@@ -332,15 +236,18 @@ void LabelView::paintEvent(QPaintEvent* event)
         paintFrames(painter);
         return;
     }
-    QPainter painter(this);
-    const qreal ratio = devicePixelRatioF();
-    const QString key = lookKey(ratio);
+    if (lookStyleStale_) {
+        lookStyleStale_ = false;
+        lookRatio_ = devicePixelRatioF();
+        lookStyleKey_ = lookStyleKey();
+    }
+    const QString key = lookStyleKey_ + text();
     QPixmap look;
     if (!QPixmapCache::find(key, &look)) {
-        look = QPixmap::fromImage(drawLook(ratio));
+        look = QPixmap::fromImage(drawLook(lookRatio_));
         QPixmapCache::insert(key, look);
     }
-    painter.drawPixmap(0, 0, look);
+    QPainter(this).drawPixmap(0, 0, look);
 }
 
 // The whole look, background included, in device pixels.
@@ -356,42 +263,21 @@ QImage LabelView::drawLook(qreal ratio)
     return look;
 }
 
-QString LabelView::lookKey(qreal ratio)
-{
-    syncLookStyle(ratio);
-    return lookStyleKey_ + text();
-}
-
-void LabelView::syncLookStyle(qreal ratio)
+QString LabelView::lookStyleKey()
 {
     const QPalette::ColorGroup group = isEnabled() ? QPalette::Active : QPalette::Disabled;
-    const LookStyle style{size(),
-                          ratio,
-                          palette().color(group, QPalette::WindowText).rgba(),
-                          palette().color(QPalette::Window).rgba(),
-                          static_cast<int>(alignment()),
-                          border_ ? borderWidth_ : 0,
-                          wordWrap(),
-                          highlighted_,
-                          hasFocus(),
-                          font()};
-    // Built anew only when the style changes: a font's key is a long text.
-    if (lookStyleKey_.isEmpty() || !(style == lookStyle_)) {
-        lookStyle_ = style;
-        lookStyleKey_ = QStringLiteral("brinemark-label %1x%2@%3 %4 %5 %6 %7 %8 %9 %10 %11|")
-                            .arg(style.size.width())
-                            .arg(style.size.height())
-                            .arg(style.ratio)
-                            .arg(style.text)
-                            .arg(style.background)
-                            .arg(style.alignment)
-                            .arg(style.border)
-                            .arg(style.wordWrap)
-                            .arg(style.highlighted)
-                            .arg(style.focused)
-                            .arg(style.font.key());
-        lookStyleNumber_ = 0;
-    }
+    return QStringLiteral("brinemark-label %1x%2@%3 %4 %5 %6 %7 %8 %9 %10 %11|")
+        .arg(width())
+        .arg(height())
+        .arg(lookRatio_)
+        .arg(palette().color(group, QPalette::WindowText).rgba())
+        .arg(palette().color(QPalette::Window).rgba())
+        .arg(static_cast<int>(alignment()))
+        .arg(border_ ? borderWidth_ : 0)
+        .arg(wordWrap())
+        .arg(highlighted_)
+        .arg(hasFocus())
+        .arg(font().key());
 }
 
 // The caption as the label itself draws plain text, for a painter on another device.

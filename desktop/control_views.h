@@ -16,8 +16,6 @@
 
 namespace brinemark {
 
-class ServerLooks;
-
 // A real widget that mirrors one control. sync() runs after every event and tick, so each view
 // keeps what it last applied and touches the widget only where the control has changed.
 class ControlView {
@@ -32,8 +30,8 @@ public:
     virtual void sync() = 0;
     // Whether Tab stops on it and Space, Enter or an assistive tool can press it, as last synced.
     virtual bool pressable() const { return false; }
-    // The window's pixel ratio or native window has changed: what the view keeps of its looks
-    // must be looked at again.
+    // The window's pixel ratio has changed: what the view keeps of its looks must be looked at
+    // again.
     virtual void windowChanged() {}
     // Logical pixels per layout pixel (15 twips); the next sync() lays the widget out anew.
     void setZoom(double zoom) { zoom_ = zoom; }
@@ -78,16 +76,13 @@ public:
     void sync() override;
     bool pressable() const override { return pressable_; }
     void windowChanged() override { lookStyleStale_ = true; }
-    // Where the looks it keeps are shown from, when the display server keeps them; may be none.
-    void setServerLooks(ServerLooks* looks);
 
 protected:
+    // A new size, screen or focus, and changes of font, palette, style and enabled state,
+    // whether the sync or Qt made them, make the looks' style stale.
     bool event(QEvent* event) override;
     void changeEvent(QEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
-    void focusInEvent(QFocusEvent* event) override;
-    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     QRect textArea() const;  // where the caption is drawn
@@ -95,33 +90,15 @@ private:
     void paintFrames(QPainter& painter);
     // An opaque label whose caption changes (a die, a score) keeps each look it has drawn, so
     // that showing one again is a copy, not a new layout of its text.
-    bool keepsLooks() const { return (captionChanges_ || changesOften_) && opaque(); }
-    QString lookKey(qreal ratio);
-    // Brings the style part of the key up to date.
-    void syncLookStyle(qreal ratio);
+    bool keepsLooks() const { return captionChanges_ && opaque(); }
+    // The part of a look's key that gives its style, everything besides the caption.
+    QString lookStyleKey();
     QImage drawLook(qreal ratio);
-    void syncServerLook();
-    void showServerLook();
-    void stopServerLook();
-    void showFocusLook();
 
     std::string caption_;
     bool captionChanges_ = false;  // a caption has replaced the first one shown
-    // As last synced: a focus event may come after the form, and its controls, are gone.
-    bool changesOften_ = false;
-    // What the look depends on besides the caption, and its part of the cache key.
-    struct LookStyle {
-        QSize size;
-        qreal ratio = 0;
-        QRgb text = 0, background = 0;
-        int alignment = 0, border = 0;
-        bool wordWrap = false, highlighted = false, focused = false;
-        QFont font;
-        bool operator==(const LookStyle&) const = default;
-    };
-    LookStyle lookStyle_;
     QString lookStyleKey_;
-    std::uint32_t lookStyleNumber_ = 0;  // the key's number with the server's looks; 0 until asked
+    qreal lookRatio_ = 1;  // device pixels per pixel, as the key has it
     Align alignment_ = Align::Left;
     bool wordWrap_ = false;
     bool border_ = false;
@@ -129,15 +106,9 @@ private:
     bool highlighted_ = false;
     bool pressable_ = false;  // a label with a click handler is a button
     bool tabStop_ = true;
-    ServerLooks* serverLooks_ = nullptr;
-    // The look the server paints as the label's window background (its style's number and its
-    // text), and that window.
-    std::uint32_t serverLookStyle_ = 0;
-    QString serverLookText_;
-    WId serverLookWindow_ = 0;
-    // What the look is made from besides its caption may have changed since the server's was
-    // shown. Most frames change a few captions and no style: this spares every label asking Qt
-    // for its style and pixel ratio.
+    // What the look is made from besides its caption may have changed since it was last drawn.
+    // Most frames change a few captions and no style: this spares every label asking Qt for its
+    // style and pixel ratio.
     bool lookStyleStale_ = true;
 };
 

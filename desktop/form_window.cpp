@@ -5,21 +5,14 @@
 #include <algorithm>
 #include <cmath>
 
-#include <QCloseEvent>
 #include <QApplication>
-#include <QtGui/qguiapplication_platform.h>
+#include <QCloseEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QPainter>
 #include <QResizeEvent>
 #include <QScreen>
-#include <QSet>
 #include <QTimer>
 #include <QWindow>
-
-#if QT_CONFIG(xcb)
-#include <xcb/xcb.h>
-#endif
 
 namespace brinemark {
 
@@ -102,6 +95,7 @@ FormWindow::FormWindow(Form& form, std::function<void()> afterInput)
     // Tab reaches one, unless its screen starts on its first stop; it takes no Tab stop of its own.
     setFocusPolicy(Qt::ClickFocus);
     setFocus(Qt::OtherFocusReason);
+    setAutoFillBackground(true);
     installAccessibleViews();
     resizeSettle_.setSingleShot(true);
     resizeSettle_.setInterval(ResizeSettleMs);
@@ -122,7 +116,6 @@ void FormWindow::sync()
     form_->describe();
     syncWindow();
     addMissingViews();
-    syncPlainness();
     // Asked of the native window: the widget's own answer looks its screen up first, and this runs
     // at every frame.
     const QWindow* native = windowHandle();
@@ -138,8 +131,6 @@ void FormWindow::sync()
     else
         giveFocusBack();
     fresh_ = false;
-    if (serverLooks_)
-        serverLooks_->flush();
 }
 
 void FormWindow::detach()
@@ -206,7 +197,6 @@ void FormWindow::syncWindow()
         setWindowFlags(flagsFor(borderless_, takesInput_));
         if (wasVisible)
             show();
-        viewsWindowChanged();
     }
     if (fresh_ || form.Caption != caption_) {
         caption_ = form.Caption;
@@ -220,8 +210,6 @@ void FormWindow::syncWindow()
         QPalette background = palette();
         background.setColor(QPalette::Window, QColor(backColor_.r, backColor_.g, backColor_.b));
         setPalette(background);
-        if (!fresh_ && isVisible())
-            fillFromServer();
     }
     const QRect geometry = placement();
     if (resizedByPlayer_) {
@@ -246,102 +234,6 @@ void FormWindow::viewsWindowChanged()
         view->windowChanged();
 }
 
-// A full-screen backdrop would otherwise keep a picture of itself as large as the screen.
-void FormWindow::syncPlainness()
-{
-    const bool plain = views_.empty();
-    if (!fresh_ && plain == plain_)
-        return;
-    plain_ = plain;
-    setAttribute(Qt::WA_NoSystemBackground, plain_);
-    setAttribute(Qt::WA_OpaquePaintEvent, plain_);
-    setAutoFillBackground(!plain_);
-    // Nothing painted, nothing kept: Qt never draws into the window's backing store.
-    setUpdatesEnabled(!plain_);
-    if (plain_ && isVisible())
-        fillFromServer();
-}
-
-// The window's native background: the X server paints it on every expose.
-void FormWindow::fillFromServer()
-{
-#if QT_CONFIG(xcb)
-    if (QGuiApplication::platformName() != QLatin1String("xcb"))
-        return;
-    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
-    if (!connection || !plain_)
-        return;
-    const auto window = static_cast<xcb_window_t>(winId());
-    const std::uint32_t pixel = 0xff000000u | (std::uint32_t{backColor_.r} << 16) |
-                                (std::uint32_t{backColor_.g} << 8) | backColor_.b;
-    xcb_change_window_attributes(connection, window, XCB_CW_BACK_PIXEL, &pixel);
-    xcb_clear_area(connection, 0, window, 0, 0, 0, 0);
-    xcb_flush(connection);
-#endif
-}
-
-void FormWindow::showEvent(QShowEvent* event)
-{
-    // Before the window is mapped; changed window flags give it a new native window.
-    fillFromServer();
-    QWidget::showEvent(event);
-}
-
-void FormWindow::paintEvent(QPaintEvent* event)
-{
-    QWidget::paintEvent(event);
-    if (glyphsPrepared_)
-        return;
-    glyphsPrepared_ = true;
-    // Once the first frame is out, while the program waits for the player.
-    QTimer::singleShot(0, this, [this] {
-        prepareGlyphs();
-        keepLooksOnServer();
-    });
-}
-
-// Asks the display server, once, whether it can keep the labels' looks for this window.
-void FormWindow::keepLooksOnServer()
-{
-    if (serverLooks_ || plain_ || !form_)
-        return;
-    serverLooks_ = ServerLooks::forWindow(static_cast<std::uint32_t>(winId()));
-    if (!serverLooks_)
-        return;
-    // A label given a window of its own leaves its siblings without: sixty windows would cost
-    // more than the few they spare.
-    QCoreApplication::setAttribute(Qt::AA_DontCreateNativeWidgetSiblings);
-    for (const auto& view : views_)
-        if (auto* label = dynamic_cast<LabelView*>(view.get()))
-            label->setServerLooks(serverLooks_.get());
-    serverLooks_->flush();
-}
-
-// Rasterises, ahead of need, the glyphs the window's captions will show: its labels' fonts with
-// their captions, the digits and the capital letters. Else the first click that shows a new
-// caption ("THROW 1", a turn's banner) waits for them.
-void FormWindow::prepareGlyphs()
-{
-    static const QString common = QStringLiteral("0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ");
-    QImage scratch(160, 160, QImage::Format_ARGB32_Premultiplied);
-    scratch.fill(Qt::transparent);
-    QPainter painter(&scratch);
-    QSet<QString> fontsDone;
-    for (const auto& view : views_) {
-        auto* label = qobject_cast<QLabel*>(&view->widget());
-        if (!label)
-            continue;
-        const QFont& font = label->font();
-        const bool newFont = !fontsDone.contains(font.key());
-        fontsDone.insert(font.key());
-        painter.setFont(font);
-        // One glyph at a time, inside the image: a clipped run of text may skip rasterising.
-        for (const QChar glyph : (newFont ? common : QString()) + label->text())
-            painter.drawText(QPoint(4, 120), QString(glyph));
-    }
-}
-
 void FormWindow::addMissingViews()
 {
     const std::vector<Control*>& order = form_->drawingOrder();
@@ -352,8 +244,6 @@ void FormWindow::addMissingViews()
             continue;
         std::unique_ptr<ControlView> view = ControlView::create(*control, this);
         view->setZoom(zoom_);
-        if (auto* label = dynamic_cast<LabelView*>(view.get()))
-            label->setServerLooks(serverLooks_.get());
         QWidget& widget = view->widget();
         widget.installEventFilter(this);
         // Toggled, not clicked: assistive tools toggle a check box without clicking it.

@@ -12,7 +12,6 @@
 
 #include "control_views.h"
 #include "form.h"
-#include "server_looks.h"
 
 namespace brinemark {
 
@@ -52,8 +51,6 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void showEvent(QShowEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     // Tab and Shift+Tab go through the window's stops in reading order.
     bool focusNextPrevChild(bool next) override;
@@ -70,11 +67,7 @@ private:
     void giveFocusBack();
     QRect placement() const;
     void syncWindow();
-    void syncPlainness();
     void viewsWindowChanged();
-    void fillFromServer();
-    void prepareGlyphs();
-    void keepLooksOnServer();
     void addMissingViews();
     void syncStacking();
     bool forwardMouse(Control& control, QWidget& view, QEvent* event);
@@ -86,7 +79,6 @@ private:
 
     Form* form_;
     std::function<void()> afterInput_;
-    std::unique_ptr<ServerLooks> serverLooks_;  // outlives the views that show its looks
     std::vector<std::unique_ptr<ControlView>> views_;
     std::unordered_map<const QObject*, ControlView*> viewOf_;
     std::unordered_map<const Control*, ControlView*> viewFor_;
@@ -99,8 +91,6 @@ private:
     QRect geometry_;
     bool borderless_ = false;
     bool takesInput_ = true;
-    bool plain_ = false;  // one colour and no controls: the display server fills it
-    bool glyphsPrepared_ = false;
     qreal pixelRatio_ = 0;  // as last synced
 
     double zoom_ = 1.0;

@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QIcon>
 
 #include "all_screens.h"
 #include "command_line.h"
@@ -6,7 +7,6 @@
 #include "program_start.h"
 #include "remembered_zoom.h"
 #include "session_end.h"
-#include "window_icon.h"
 
 using namespace brinemark;
 
@@ -21,15 +21,18 @@ int main(int argc, char* argv[])
     // Read before Qt takes its options out of argv.
     const bool zoomForThisRun = givesWindowSize(argc, argv);
 
-    // A frame of the game changes a few small boxes. Sent over the X connection they cost one
-    // write; a shared-memory image costs the X server's completion event and two thread wake-ups
-    // a frame.
+    // A frame of the game changes a few small boxes. Sent over the X connection they cost the
+    // program and the X server less than a shared-memory image and its completion event.
     if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"))
         qputenv("QT_XCB_NO_MITSHM", "1");
-    ProgramArguments arguments(argc, argv, chosenPlatform(SessionEnvironment::current()));
-    QApplication app(arguments.count(), arguments.values());
+    if (const auto platform = chosenPlatform(SessionEnvironment::current()))
+        qputenv("QT_QPA_PLATFORM", QByteArray::fromStdString(*platform));
+    QApplication app(argc, argv);
     const QString language = processCommandLine();
-    QApplication::setWindowIcon(programIcon());
+    QIcon icon;
+    for (const int size : {16, 24, 32, 48, 64, 128})
+        icon.addFile(QStringLiteral(":/icons/%1x%1/apps/org.example.Brinemark.png").arg(size), QSize(size, size));
+    QApplication::setWindowIcon(icon);
     // The screens close and open windows as they go; only the program's own Exit ends it.
     app.setQuitOnLastWindowClosed(false);
     GameRuntime::substituteFonts();

@@ -49,21 +49,6 @@ std::optional<std::string> chosenPlatform(const SessionEnvironment& environment)
     return "xcb";
 }
 
-ProgramArguments::ProgramArguments(int argc, char** argv, const std::optional<std::string>& platform)
-{
-    for (int i = 0; i < argc; ++i) {
-        strings_.emplace_back(argv[i]);
-        if (i == 0 && platform) {
-            strings_.emplace_back("-platform");
-            strings_.push_back(*platform);
-        }
-    }
-    for (std::string& argument : strings_)
-        pointers_.push_back(argument.data());
-    count_ = static_cast<int>(strings_.size());
-    pointers_.push_back(nullptr);  // argv ends with a null pointer
-}
-
 std::optional<int> answerCommandLine(int argc, char** argv)
 {
     // A core application knows no window system: help and version need no display.

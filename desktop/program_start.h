@@ -2,7 +2,6 @@
 
 #include <optional>
 #include <string>
-#include <vector>
 
 #include <QString>
 
@@ -23,20 +22,6 @@ struct SessionEnvironment {
 // cannot do, so a Wayland session with XWayland runs the program as an X client, unless the
 // user has named a platform.
 std::optional<std::string> chosenPlatform(const SessionEnvironment& environment);
-
-// The program's arguments with "-platform NAME" added after the program's name when a platform
-// is given; the pointers stay valid as long as the returned strings and arguments do.
-class ProgramArguments {
-public:
-    ProgramArguments(int argc, char** argv, const std::optional<std::string>& platform);
-    int& count() { return count_; }
-    char** values() { return pointers_.data(); }
-
-private:
-    std::vector<std::string> strings_;
-    std::vector<char*> pointers_;
-    int count_ = 0;
-};
 
 // Answers --help and --version on the standard output without reaching any window system;
 // returns the exit status when the program has nothing more to do.

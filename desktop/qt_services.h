@@ -1,71 +1,39 @@
 #pragma once
 
 #include <filesystem>
-#include <future>
-#include <map>
-#include <memory>
 #include <mutex>
 #include <optional>
 #include <random>
-#include <thread>
-
-#include <sys/types.h>
-#include <time.h>
+#include <string>
 
 #include <QObject>
-#include <QStringList>
+#include <QThreadPool>
 
 #include "platform.h"
-#include "wave_file.h"
+
+struct ca_context;
 
 namespace brinemark {
 
-class SoundOutput;
-
-// Plays WAV files through the sound module, which is loaded with the first sound: until then
-// the program carries none of the audio libraries. A sound is handed on when the event loop is
-// about to wait, once it has drawn what the same event changed, so that waking the sound's thread
-// never holds up that frame; the module loads on a thread of its own.
+// Plays sound files through libcanberra. Its calls wait for the sound server (connecting, starting
+// a stream), so they run on a thread of the player's own, started with the first sound; only the
+// latest sound asked for while that thread is busy plays.
 class QtSoundPlayer final : public SoundPlayer {
 public:
     explicit QtSoundPlayer(std::filesystem::path workingDirectory);
     ~QtSoundPlayer() override;
 
-    // False for a file that cannot be played, and once the module turned out to be missing.
+    // False when the name finds no regular file; a file the library cannot play is silent.
     bool play(const std::string& name) override;
-    // Reads the sound on a thread of its own; its first play takes it from there.
-    void prepare(const std::string& name) override;
 
 private:
-    // Read once and kept: a click's sound costs a look at its file, not a read.
-    struct KeptSound {
-        std::filesystem::path file;
-        off_t size = 0;
-        timespec changed{};
-        WaveSound sound;
-    };
-    // A size of -1: the file could not be looked at once read, and the sound is not kept.
-    static std::optional<KeptSound> readSound(const std::filesystem::path& folder, const std::string& name);
-    std::optional<WaveSound> soundNamed(const std::string& name);
-    std::optional<WaveSound> cachedSound(const std::string& name);
-    void handOn();
-    void loadModule();
+    void playLatest();
 
     std::filesystem::path workingDirectory_;
-    QStringList moduleCandidates_;
-    QByteArray clientName_;
-    std::unique_ptr<QObject> handOff_;  // the hand-off's connection ends with it
-    bool handOffArmed_ = false;
-    std::map<std::string, KeptSound> sounds_;
-    std::map<std::string, std::future<std::optional<KeptSound>>> preparing_;
-    std::optional<WaveSound> next_;  // asked for, not yet handed on
-
-    std::mutex mutex_;  // guards what follows, shared with the loading thread
-    std::unique_ptr<SoundOutput> output_;
-    bool loadStarted_ = false;
-    bool loadEnded_ = false;
-    std::optional<WaveSound> waiting_;  // the latest sound handed on while the module loads
-    std::thread loader_;
+    std::mutex mutex_;
+    std::optional<std::string> next_;  // the file to play next, shared with the player's thread
+    ca_context* context_ = nullptr;    // the player's thread's alone
+    QThreadPool thread_;
 };
 
 class QtPictureLoader final : public PictureLoader {

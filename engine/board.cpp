@@ -92,7 +92,6 @@ Board::Board(Platform& platform, GlobalState& state, std::string screenName, con
         box.Opaque = true;
         box.BackColor = Seats[seat].colour;
         box.ForeColor = Black;
-        box.CaptionChangesOften = true;
         scoreBoxes[seat] = &box;
     }
 
@@ -123,7 +122,6 @@ Board::Board(Platform& platform, GlobalState& state, std::string screenName, con
         die.Opaque = true;
         die.BackColor = orange;
         die.ForeColor = Black;
-        die.CaptionChangesOften = true;
         die.onMouseMove = [this, i](int buttons, float x, float y) { dragStep(i, buttons, x, y); };
         die.onMouseUp = [this, i](int, float, float) { dropAt(i, dice[i]->Left, dice[i]->Top); };
         dice[i] = &die;
@@ -141,8 +139,6 @@ void Board::load()
         loadPicture(*symbols[k], SymbolPictures[k]);
 
     arrangeScoreBoxes();
-    // The first throw's frame does not wait for the file.
-    prepareSound(ThrowSound);
 
     phase_ = TurnPhase::BeforeFirstThrow;
     if (state.resuming == 0) {

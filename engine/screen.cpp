@@ -17,12 +17,6 @@ void Screen::sound(const std::string& name)
         playSound(platform, name);
 }
 
-void Screen::prepareSound(const std::string& name)
-{
-    if (state.soundOn == 1)
-        platform.sound.prepare(name);
-}
-
 Control& Screen::addPlaced(ControlKind kind, std::string name, float left, float top, float width, float height)
 {
     Control& control = addControl(kind, std::move(name));

@@ -27,8 +27,6 @@ public:
 protected:
     // The sound rule: a sound is requested only while soundOn equals 1.
     void sound(const std::string& name);
-    // Under the same rule: a sound the screen will play on a click, read ahead of it.
-    void prepareSound(const std::string& name);
     Control& addPlaced(ControlKind kind, std::string name, float left, float top, float width, float height);
     Control& addLabel(std::string name, float left, float top, float width, float height);
     Control& addButton(std::string name, std::string caption, float left, float top, float width, float height,

@@ -79,9 +79,6 @@ struct Control {
     // An accessible description for screen readers; the caption is used when it is empty.
     std::string Description;
     bool Highlighted = false;  // picked with the keyboard: drawn with a focus frame
-    // Its caption changes often (a rolling die, a running score): the display may make ready, from
-    // the start, to keep each look it shows.
-    bool CaptionChangesOften = false;
 
     // Whether the keyboard's Tab stops on it when it can be pressed: a heading or a notice that
     // answers a click but is not a button a player looks for takes no stop.

@@ -19,8 +19,6 @@ public:
     virtual ~SoundPlayer() = default;
     // True when the platform accepted the sound. A name that cannot be played is silent.
     virtual bool play(const std::string& name) = 0;
-    // Makes a sound ready, without playing it, so that its first play does not wait for its file.
-    virtual void prepare(const std::string& /*name*/) {}
 };
 
 class PictureLoader {

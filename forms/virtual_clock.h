@@ -1,9 +1,9 @@
 #pragma once
 
 #include <cstdint>
-#include <vector>
 
 #include "timer.h"
+#include "timer_queue.h"
 
 namespace brinemark {
 
@@ -11,25 +11,19 @@ namespace brinemark {
 // moment fire in the order they were armed.
 class VirtualClock final : public Clock {
 public:
-    void arm(Timer& timer, int intervalMs) override;
-    void disarm(Timer& timer) override;
+    void arm(Timer& timer, int intervalMs) override { queue_.arm(timer, now_, intervalMs); }
+    void disarm(Timer& timer) override { queue_.disarm(timer); }
 
     // Runs every tick that falls due within the next ms milliseconds.
     void advance(std::int64_t ms);
     std::int64_t now() const { return now_; }
-    bool armed(const Timer& timer) const;
+    bool armed(const Timer& timer) const { return queue_.armed(timer); }
     // Milliseconds until the earliest pending tick, or -1 when no timer runs.
-    std::int64_t nextDeadline() const;
+    std::int64_t nextDeadline() const { return queue_.empty() ? -1 : queue_.earliest() - now_; }
 
 private:
-    struct Entry {
-        Timer* timer;
-        std::int64_t deadline;
-        std::uint64_t order;
-    };
-    std::vector<Entry> entries_;
+    TimerQueue queue_{1};
     std::int64_t now_ = 0;
-    std::uint64_t nextOrder_ = 0;
 };
 
 }  // namespace brinemark

@@ -156,7 +156,6 @@ ThrowingRulesPage::ThrowingRulesPage(Platform& platform, GlobalState& state)
         Control& die = addButton(indexedName("Label4", i), "", Throwing.die(i), Font{"Arial", 24, true}, Black);
         die.BackColor = Yellow;
         die.Enabled = false;
-        die.CaptionChangesOften = true;
         die.Description = fillPattern(translate("RulesPages", "Demonstration die %1"), i + 1);
         dice[i] = &die;
     }

@@ -254,21 +254,6 @@ TEST_F(BoardTest, ThrowsAndButtonsAreSilentWithSoundOffAndRequestTheirSoundsWith
     EXPECT_THAT(tp.takeSounds(), ElementsAre("wav\\cupdice.wav"));
 }
 
-TEST_F(BoardTest, OpeningWithSoundOnReadsTheThrowSoundAheadWithoutPlayingIt)
-{
-    for (const char* name : {screen::HumanBoard, screen::ComputerBoard}) {
-        tp.sound.prepared.clear();
-        open(2, name);
-        EXPECT_THAT(tp.sound.prepared, ElementsAre("wav\\cupdice.wav")) << name;
-        EXPECT_TRUE(tp.takeSounds().empty()) << name;
-        GlobalState silent = tp.state;
-        silent.soundOn = 0;
-        tp.sound.prepared.clear();
-        resume(silent, name);
-        EXPECT_TRUE(tp.sound.prepared.empty()) << name;
-    }
-}
-
 TEST_F(BoardTest, TheDrawOfAThrowKeepsTheLastOfItsRepeatsAndFallsBackToOne)
 {
     Board& b = open(2);

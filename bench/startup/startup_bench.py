@@ -71,6 +71,7 @@ class Display:
              "-nolisten", "tcp", "-wr", "-noreset"],
             pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, start_new_session=True)
         os.close(write_end)
+        self.server_process = Process(self.server.pid)
         with os.fdopen(read_end) as announcement:
             number = announcement.readline().strip()
         if not number.isdigit():
@@ -210,12 +211,14 @@ class Clicker:
         self.process.wait()
 
 
-def click_figures(clicker, process, window, point, name):
-    """Click, then the figures of the 2.5 s after it."""
+def click_figures(clicker, process, window, point, name, server):
+    """Click, then the figures of the 2.5 s after it, the display server's CPU time included."""
     cpu, switches = process.counters()
+    server_cpu = server.cpu_ms()
     answer = clicker.click(window, point)
     cpu_after, switches_after = process.counters()
     return {name + "_click_ms": answer["latency_ms"], name + "_cpu_ms": cpu_after - cpu,
+            name + "_xcpu_ms": server.cpu_ms() - server_cpu,
             name + "_switches": switches_after - switches, name + "_frames": answer["frames"]}
 
 
@@ -237,17 +240,17 @@ def measure(display, probe, clicker, program, cwd, log, idle_seconds, plays):
         if plays:
             row.update(play_board(display, clicker, figures["window"], process, idle_seconds))
         else:
-            row.update(click_bare(clicker, figures["window"], process))
+            row.update(click_bare(clicker, figures["window"], process, display.server_process))
         return row
     finally:
         process.stop()
 
 
-def click_bare(clicker, window, process):
+def click_bare(clicker, window, process, server):
     window_id, left, top = window[0], window[1], window[2]
     point = (left + BARE_LABEL[0] + BARE_LABEL[2] // 2, top + BARE_LABEL[1] + BARE_LABEL[3] // 2)
-    row = click_figures(clicker, process, window_id, point, "first")
-    row.update(later([click_figures(clicker, process, window_id, point, "later") for _ in range(3)]))
+    row = click_figures(clicker, process, window_id, point, "first", server)
+    row.update(later([click_figures(clicker, process, window_id, point, "later", server) for _ in range(3)]))
     return row
 
 
@@ -276,8 +279,9 @@ def play_board(display, clicker, title_window, process, idle_seconds):
     row = {"board_cpu_ms": cpu, "board_switches": switches, "board_rss_mib": process.rss_mib()}
 
     throw = centre(THROW_BUTTON, origin)
-    row.update(click_figures(clicker, process, board, throw, "first"))
-    laters = [click_figures(clicker, process, board, throw, "later") for _ in range(2)]
+    server = display.server_process
+    row.update(click_figures(clicker, process, board, throw, "first", server))
+    laters = [click_figures(clicker, process, board, throw, "later", server) for _ in range(2)]
     # The third throw ends Orange's turn unless it left a 6, a 5 and a 4 to set aside.
     left, top, width, height = (int(v / TWIPS_PER_PIXEL) for v in TURN_BANNER)
     banner = [(origin[0] + x, origin[1] + y) for x in range(left, left + width, 3) for y in range(top, top + height, 3)]
@@ -287,8 +291,8 @@ def play_board(display, clicker, title_window, process, idle_seconds):
     try:
         wait_for("Magenta's turn", magenta_banner, timeout=8.0)
         time.sleep(0.5)
-        row.update(click_figures(clicker, process, board, throw, "turn"))
-        laters.append(click_figures(clicker, process, board, throw, "later"))
+        row.update(click_figures(clicker, process, board, throw, "turn", server))
+        laters.append(click_figures(clicker, process, board, throw, "later", server))
     except RuntimeError:
         pass
     row.update(later(laters))
@@ -367,9 +371,11 @@ COLUMNS = [
     ("turn_click_ms", "  first throw of a turn", "ms", True),
     ("later_click_ms", "  later throws", "ms", True),
     ("first_cpu_ms", "CPU, 2.5 s after first throw", "ms", True),
+    ("first_xcpu_ms", "  X server's CPU", "ms", True),
     ("first_switches", "  context switches", "", True),
     ("first_frames", "  frames shown", "", True),
     ("later_cpu_ms", "CPU, 2.5 s after later throw", "ms", True),
+    ("later_xcpu_ms", "  X server's CPU", "ms", True),
     ("later_switches", "  context switches", "", True),
     ("later_frames", "  frames shown", "", True),
     ("computer_cpu_ms", "CPU, computer turn", "ms", True),

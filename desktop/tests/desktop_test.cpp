@@ -3,12 +3,10 @@
 
 #include <sys/stat.h>
 
-#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <optional>
-#include <thread>
 #include <vector>
 
 #include <QAccessible>
@@ -369,26 +367,16 @@ TEST(Session, ShowingCreatesAndRaisesUnloadingTakesTheWindowAway)
     EXPECT_TRUE(session.windowOf(again)->isVisible());
 }
 
-TEST(Session, APlainWindowIsNeverPaintedByQt)
+TEST(Session, AWindowWithoutControlsShowsItsColour)
 {
     VirtualClock clock;
     ScreenRegistry screens;
     DesktopSession session(screens);
-    screens.define("board", [&] {
-        auto form = std::make_unique<RecordingForm>(clock);
-        form->label("Label1", 300, 300, 3000, 600);
-        return form;
-    });
     screens.define("backdrop", [&] { return std::make_unique<RecordingForm>(clock); });
-
-    // One colour, no controls: the display server fills it, so it needs no backing store.
     FormWindow* backdrop = session.windowOf(screens.show("backdrop"));
-    FormWindow* board = session.windowOf(screens.show("board"));
-    ASSERT_TRUE(backdrop && board);
-    EXPECT_FALSE(backdrop->updatesEnabled());
-    EXPECT_TRUE(backdrop->testAttribute(Qt::WA_NoSystemBackground));
-    EXPECT_TRUE(board->updatesEnabled());
-    EXPECT_TRUE(board->autoFillBackground());
+    ASSERT_NE(backdrop, nullptr);
+    const QImage shot = backdrop->grab().toImage();
+    EXPECT_EQ(shot.pixelColor(shot.width() / 2, shot.height() / 2), QColor(41, 65, 137));
 }
 
 TEST(Session, CtrlPlusMinusAndZeroZoomEveryWindowButAZoomTooLargeForTheDisplayIsRefused)
@@ -536,68 +524,24 @@ TEST(Pictures, MissingOrBrokenGiveNothing)
     EXPECT_FALSE(loader.load("broken.jpg").has_value());
 }
 
-TEST(Sound, NamesThatCannotPlayAreRefused)
+// The library is handed only regular files; one it cannot play is its silence.
+TEST(Sound, OnlyANameThatFindsARegularFileIsAccepted)
 {
     const testing::ScratchDirectory scratch;
-    std::filesystem::create_directory(scratch.path() / "wav");
-    std::ofstream(scratch.path() / "wav" / "text.wav") << "RIFF but not really a wave file";
-    ASSERT_EQ(::mkfifo((scratch.path() / "wav" / "pipe.wav").c_str(), 0644), 0);
-    QtSoundPlayer player(scratch.path());
-    EXPECT_FALSE(player.play("wav\\missing.wav"));
-    EXPECT_FALSE(player.play("wav\\text.wav"));
-    EXPECT_FALSE(player.play("wav\\pipe.wav"));
-}
-
-TEST(Sound, AFileChangedSinceItLastPlayedIsLookedAtAgain)
-{
-    const testing::ScratchDirectory scratch;
-    std::filesystem::create_directory(scratch.path() / "wav");
-    const std::filesystem::path file = scratch.path() / "wav" / "ding.wav";
-    auto write = [&](const std::string& bytes) { std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes; };
+    const std::filesystem::path folder = scratch.path() / "wav";
+    std::filesystem::create_directories(folder / "folder.wav");
     // Mono 16-bit PCM at 8000 Hz, two frames.
-    const std::string wave("RIFF\x28\0\0\0WAVEfmt \x10\0\0\0\1\0\1\0\x40\x1f\0\0\x80\x3e\0\0\2\0\x10\0"
-                           "data\4\0\0\0\1\0\2\0",
-                           48);
-    write(wave);
+    std::ofstream(folder / "ding.wav", std::ios::binary)
+        << std::string("RIFF\x28\0\0\0WAVEfmt \x10\0\0\0\1\0\1\0\x40\x1f\0\0\x80\x3e\0\0\2\0\x10\0data\4\0\0\0\1\0\2\0", 48);
+    std::ofstream(folder / "text.wav") << "RIFF but not really a wave file";
+    ASSERT_EQ(::mkfifo((folder / "pipe.wav").c_str(), 0644), 0);
     QtSoundPlayer player(scratch.path());
     EXPECT_TRUE(player.play("wav\\ding.wav"));
     EXPECT_TRUE(player.play("WAV\\DING.WAV"));
-    write("RIFF but not really a wave file");
-    EXPECT_FALSE(player.play("wav\\ding.wav"));
-    write(wave);
-    EXPECT_TRUE(player.play("wav\\ding.wav"));
-    std::filesystem::remove(file);
-    EXPECT_FALSE(player.play("wav\\ding.wav"));
-    ASSERT_EQ(::mkfifo(file.c_str(), 0644), 0);
-    EXPECT_FALSE(player.play("wav\\ding.wav"));
-}
-
-// Read ahead on a thread of their own, sounds play, and refuse, as those read at their first play.
-TEST(Sound, PreparedSoundsPlayAsTheirFilesAreWhenPlayed)
-{
-    const testing::ScratchDirectory scratch;
-    std::filesystem::create_directory(scratch.path() / "wav");
-    const std::filesystem::path ding = scratch.path() / "wav" / "ding.wav";
-    const std::string wave("RIFF\x28\0\0\0WAVEfmt \x10\0\0\0\1\0\1\0\x40\x1f\0\0\x80\x3e\0\0\2\0\x10\0"
-                           "data\4\0\0\0\1\0\2\0",
-                           48);
-    std::ofstream(ding, std::ios::binary) << wave;
-    std::ofstream(scratch.path() / "wav" / "bell.wav", std::ios::binary) << wave;
-    std::ofstream(scratch.path() / "wav" / "text.wav") << "RIFF but not really a wave file";
-    ASSERT_EQ(::mkfifo((scratch.path() / "wav" / "pipe.wav").c_str(), 0644), 0);
-    QtSoundPlayer player(scratch.path());
-    for (const char* name : {"wav\\ding.wav", "wav\\bell.wav", "wav\\text.wav", "wav\\pipe.wav", "wav\\missing.wav"})
-        player.prepare(name);
-    player.prepare("wav\\ding.wav");
-    EXPECT_TRUE(player.play("wav\\ding.wav"));
-    EXPECT_TRUE(player.play("wav\\ding.wav"));
-    EXPECT_FALSE(player.play("wav\\text.wav"));
-    EXPECT_FALSE(player.play("wav\\pipe.wav"));
+    EXPECT_TRUE(player.play("wav\\text.wav"));
     EXPECT_FALSE(player.play("wav\\missing.wav"));
-    // Changed after it was read ahead: it is looked at again.
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    std::ofstream(scratch.path() / "wav" / "bell.wav", std::ios::binary | std::ios::trunc) << "RIFF but not really";
-    EXPECT_FALSE(player.play("wav\\bell.wav"));
+    EXPECT_FALSE(player.play("wav\\pipe.wav"));
+    EXPECT_FALSE(player.play("wav\\folder.wav"));
 }
 
 TEST(Random, DrawsLieInTheUnitIntervalAndReseedingChangesThem)

@@ -33,23 +33,5 @@ TEST(ProgramStart, AWaylandSessionRunsThroughXWaylandUnlessThePlayerChoseAPlatfo
         EXPECT_EQ(chosenPlatform(c.environment), c.expected) << c.situation;
 }
 
-TEST(ProgramStart, TheChosenPlatformComesRightAfterTheProgramNameAndTheRestStaysInOrder)
-{
-    std::string program = "brinemark", first = "--reverse", second = "x y";
-    std::vector<char*> argv{program.data(), first.data(), second.data(), nullptr};
-
-    ProgramArguments chosen(3, argv.data(), "xcb");
-    ASSERT_EQ(chosen.count(), 5);
-    const std::vector<std::string> expected{"brinemark", "-platform", "xcb", "--reverse", "x y"};
-    for (int i = 0; i < chosen.count(); ++i)
-        EXPECT_EQ(chosen.values()[i], expected[i]);
-    EXPECT_EQ(chosen.values()[5], nullptr) << "the list ends as argv does";
-
-    ProgramArguments unchanged(3, argv.data(), std::nullopt);
-    ASSERT_EQ(unchanged.count(), 3);
-    EXPECT_STREQ(unchanged.values()[2], "x y");
-    EXPECT_EQ(unchanged.values()[3], nullptr);
-}
-
 }  // namespace
 }  // namespace brinemark

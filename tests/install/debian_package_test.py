@@ -35,7 +35,7 @@ def test():
         check(field(deb, "Package") == "brinemark", "Package: " + field(deb, "Package"))
         check(field(deb, "Section") == "games", "Section: " + field(deb, "Section"))
         depends = [d.split()[0] for d in field(deb, "Depends").split(", ")]
-        for needed in ("libqt6widgets6", "libqt6gui6", "libpulse0", "libc6", "fonts-liberation2"):
+        for needed in ("libqt6widgets6", "libqt6gui6", "libcanberra0", "libc6", "fonts-liberation2"):
             check(needed in depends, "Depends lacks %s: %s" % (needed, depends))
 
         root = session.folder("root")

@@ -43,9 +43,7 @@ public:
         played.push_back(name);
         return true;
     }
-    void prepare(const std::string& name) override { prepared.push_back(name); }
     std::vector<std::string> played;
-    std::vector<std::string> prepared;
 };
 
 // Pictures that exist unless named missing; each is 65 x 65 logical pixels.

@@ -5,10 +5,6 @@
 
 namespace brinemark {
 
-namespace {
-constexpr std::int64_t UsPerMs = 1000;
-}  // namespace
-
 PacedClock::PacedClock(FrameSource& frames, std::function<void()> afterFrame)
     : frames_(frames), afterFrame_(std::move(afterFrame)), lastFrame_(std::numeric_limits<std::int64_t>::min() / 2)
 {
@@ -22,15 +18,13 @@ PacedClock::~PacedClock()
 
 void PacedClock::arm(Timer& timer, int intervalMs)
 {
-    std::erase_if(entries_, [&](const Entry& e) { return e.timer == &timer; });
-    const std::int64_t start = running_ ? tickTime_ : frames_.nowUs();
-    entries_.push_back(Entry{&timer, start + intervalMs * UsPerMs, nextOrder_++});
+    queue_.arm(timer, running_ ? tickTime_ : frames_.nowUs(), intervalMs);
     reschedule();
 }
 
 void PacedClock::disarm(Timer& timer)
 {
-    std::erase_if(entries_, [&](const Entry& e) { return e.timer == &timer; });
+    queue_.disarm(timer);
     reschedule();
 }
 
@@ -60,18 +54,7 @@ void PacedClock::runUntil(std::int64_t target)
     if (running_)
         return;
     running_ = true;
-    for (;;) {
-        auto due = std::min_element(entries_.begin(), entries_.end(), [](const Entry& a, const Entry& b) {
-            return a.deadline != b.deadline ? a.deadline < b.deadline : a.order < b.order;
-        });
-        if (due == entries_.end() || due->deadline > target)
-            break;
-        tickTime_ = due->deadline;
-        Timer* timer = due->timer;
-        // Periodic: the next countdown starts at this deadline; a handler that re-arms or disarms
-        // overrides it.
-        due->deadline = tickTime_ + timer->interval() * UsPerMs;
-        due->order = nextOrder_++;
+    while (Timer* timer = queue_.takeDue(target, tickTime_)) {
         frameOwed_ = true;
         timer->tick();
     }
@@ -86,10 +69,8 @@ void PacedClock::reschedule()
     std::int64_t when;
     if (frameOwed_) {
         when = nextFrame;
-    } else if (!entries_.empty()) {
-        const auto earliest = std::min_element(entries_.begin(), entries_.end(),
-                                               [](const Entry& a, const Entry& b) { return a.deadline < b.deadline; });
-        when = std::max(earliest->deadline, nextFrame);
+    } else if (!queue_.empty()) {
+        when = std::max(queue_.earliest(), nextFrame);
     } else {
         if (wakePending_)
             frames_.cancelWake();

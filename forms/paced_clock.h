@@ -2,9 +2,9 @@
 
 #include <cstdint>
 #include <functional>
-#include <vector>
 
 #include "timer.h"
+#include "timer_queue.h"
 
 namespace brinemark {
 
@@ -45,19 +45,12 @@ public:
     void wake();
 
 private:
-    struct Entry {
-        Timer* timer;
-        std::int64_t deadline;  // microseconds on the frame source's clock
-        std::uint64_t order;
-    };
-
     void runUntil(std::int64_t target);
     void reschedule();
 
     FrameSource& frames_;
     std::function<void()> afterFrame_;
-    std::vector<Entry> entries_;
-    std::uint64_t nextOrder_ = 0;
+    TimerQueue queue_{1000};  // microseconds on the frame source's clock
     bool running_ = false;
     std::int64_t tickTime_ = 0;  // the deadline of the tick that is running
     bool frameOwed_ = false;  // ticks have run since the windows were last brought up to date

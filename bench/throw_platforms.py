@@ -1,0 +1,85 @@
+"""The cost of a throw on X (Xvfb) and on Wayland (a headless weston with its pixman renderer),
+measured alike by throw_probe in the same run, alternating, on fresh boards; medians.
+
+usage: throw_platforms.py THROW_PROBE BUILD_TREE [--runs N]"""
+
+import argparse
+import os
+import shutil
+import statistics
+import subprocess
+import sys
+import tempfile
+import time
+
+
+def start_xvfb(env):
+    read_end, write_end = os.pipe()
+    server = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1024x768x24", "-nolisten", "tcp"],
+                              pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    os.close(write_end)
+    with os.fdopen(read_end) as announcement:
+        number = announcement.readline().strip()
+    return server, dict(env, DISPLAY=":" + number, QT_QPA_PLATFORM="xcb")
+
+
+def start_weston(env, runtime):
+    socket = "brinemark-bench-%d" % os.getpid()
+    server = subprocess.Popen(["weston", "--backend=headless-backend.so", "--use-pixman", "--width=1024",
+                               "--height=768", "--socket=" + socket, "--idle-time=0", "--no-config"],
+                              env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    for _ in range(100):
+        if os.path.exists(os.path.join(runtime, socket)):
+            break
+        time.sleep(0.05)
+    else:
+        sys.exit("weston did not start")
+    clean = {k: v for k, v in env.items() if k != "DISPLAY"}
+    return server, dict(clean, WAYLAND_DISPLAY=socket, QT_QPA_PLATFORM="wayland")
+
+
+def probe(program, server, env, cwd):
+    out = subprocess.run([program, str(server.pid)], env=env, cwd=cwd, capture_output=True, text=True, timeout=60)
+    words = out.stdout.split()
+    if out.returncode != 0 or not words:
+        sys.exit("throw_probe failed: %s" % out.stderr)
+    return {words[i]: float(words[i + 1]) for i in range(0, len(words) - 1, 2)}
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("probe")
+    parser.add_argument("build_tree")
+    parser.add_argument("--runs", type=int, default=7)
+    args = parser.parse_args()
+    with tempfile.TemporaryDirectory(prefix="brinemark-throws-") as root:
+        runtime = os.path.join(root, "runtime")
+        os.mkdir(runtime, 0o700)
+        env = dict(os.environ, XDG_RUNTIME_DIR=runtime, HOME=root)
+        cwd = os.path.join(root, "play")
+        os.mkdir(cwd)
+        for asset in ("Images", "wav"):
+            os.symlink(os.path.join(os.path.abspath(args.build_tree), asset), os.path.join(cwd, asset))
+        servers = {"X": start_xvfb(env), "Wayland": start_weston(env, runtime)}
+        rows = {name: [] for name in servers}
+        try:
+            for run in range(args.runs):
+                for name, (server, server_env) in servers.items():
+                    row = probe(os.path.abspath(args.probe), server, server_env, cwd)
+                    rows[name].append(row)
+                    print("run %d %-8s %s" % (run + 1, name, row), flush=True)
+        finally:
+            for server, _ in servers.values():
+                server.terminate()
+                server.wait()
+    keys = list(rows["X"][0])
+    print("\nmedians of %d runs" % args.runs)
+    print("%-20s" % "" + "".join("%12s" % name for name in rows) + "%8s" % "ratio")
+    for key in keys:
+        medians = [statistics.median(row[key] for row in rows[name]) for name in rows]
+        ratio = "%.2f" % (medians[1] / medians[0]) if medians[0] else ""
+        print("%-20s" % key + "".join("%12.1f" % m for m in medians) + "%8s" % ratio)
+
+
+if __name__ == "__main__":
+    main()

@@ -1,7 +1,8 @@
 """The cost of a throw on X (Xvfb) and on Wayland (a headless weston with its pixman renderer),
-measured alike by throw_probe in the same run, alternating, on fresh boards; medians.
+measured alike by throw_probe in the same run, alternating, on fresh boards; medians. With
+--baseline, another build's throw_probe is measured alongside.
 
-usage: throw_platforms.py THROW_PROBE BUILD_TREE [--runs N]"""
+usage: throw_platforms.py THROW_PROBE BUILD_TREE [--runs N] [--baseline THROW_PROBE]"""
 
 import argparse
 import os
@@ -20,7 +21,8 @@ def start_xvfb(env):
     os.close(write_end)
     with os.fdopen(read_end) as announcement:
         number = announcement.readline().strip()
-    return server, dict(env, DISPLAY=":" + number, QT_QPA_PLATFORM="xcb")
+    # As the program has it.
+    return server, dict(env, DISPLAY=":" + number, QT_QPA_PLATFORM="xcb", QT_XCB_NO_MITSHM="1")
 
 
 def start_weston(env, runtime):
@@ -51,7 +53,11 @@ def main():
     parser.add_argument("probe")
     parser.add_argument("build_tree")
     parser.add_argument("--runs", type=int, default=7)
+    parser.add_argument("--baseline")
     args = parser.parse_args()
+    probes = {"build": os.path.abspath(args.probe)}
+    if args.baseline:
+        probes["baseline"] = os.path.abspath(args.baseline)
     with tempfile.TemporaryDirectory(prefix="brinemark-throws-") as root:
         runtime = os.path.join(root, "runtime")
         os.mkdir(runtime, 0o700)
@@ -61,24 +67,25 @@ def main():
         for asset in ("Images", "wav"):
             os.symlink(os.path.join(os.path.abspath(args.build_tree), asset), os.path.join(cwd, asset))
         servers = {"X": start_xvfb(env), "Wayland": start_weston(env, runtime)}
-        rows = {name: [] for name in servers}
+        rows = {(build, name): [] for build in probes for name in servers}
         try:
             for run in range(args.runs):
-                for name, (server, server_env) in servers.items():
-                    row = probe(os.path.abspath(args.probe), server, server_env, cwd)
-                    rows[name].append(row)
-                    print("run %d %-8s %s" % (run + 1, name, row), flush=True)
+                for build, program in probes.items():
+                    for name, (server, server_env) in servers.items():
+                        row = probe(program, server, server_env, cwd)
+                        rows[build, name].append(row)
+                        print("run %d %-8s %-8s %s" % (run + 1, build, name, row), flush=True)
         finally:
             for server, _ in servers.values():
                 server.terminate()
                 server.wait()
-    keys = list(rows["X"][0])
-    print("\nmedians of %d runs" % args.runs)
-    print("%-20s" % "" + "".join("%12s" % name for name in rows) + "%8s" % "ratio")
-    for key in keys:
-        medians = [statistics.median(row[key] for row in rows[name]) for name in rows]
-        ratio = "%.2f" % (medians[1] / medians[0]) if medians[0] else ""
-        print("%-20s" % key + "".join("%12.1f" % m for m in medians) + "%8s" % ratio)
+    print("\nmedians of %d runs; ratio Wayland / X" % args.runs)
+    print("%-20s" % "" + "".join("%18s" % ("%s %s" % key) for key in rows) +
+          "".join("%10s" % ("ratio " + build[:4]) for build in probes))
+    for key in rows[("build", "X")][0]:
+        medians = {k: statistics.median(row[key] for row in rows[k]) for k in rows}
+        ratios = ["%.2f" % (medians[b, "Wayland"] / medians[b, "X"]) if medians[b, "X"] else "" for b in probes]
+        print("%-20s" % key + "".join("%18.1f" % m for m in medians.values()) + "".join("%10s" % r for r in ratios))
 
 
 if __name__ == "__main__":

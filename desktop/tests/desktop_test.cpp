@@ -425,12 +425,17 @@ TEST(Session, TheZoomIsRememberedInTheUsersConfigFolderAndOnlyAFittingOneIsResto
         bool keepChanges = true;  // false: a run whose zoom is its own
     } cases[] = {{nullptr, 1.0},     {"0.75", 0.75}, {"1.25", 1.0}, {"banana", 1.0},
                  {"-2", 1.0},        {"nan", 1.0},   {"0.75", 0.75, false}};
+    auto age = std::chrono::hours(0);
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.saved ? c.saved : "no settings") + (c.keepChanges ? "" : ", not kept"));
         std::filesystem::remove_all(config.path() / "brinemark");
         if (c.saved) {
             std::filesystem::create_directories(file.parent_path());
             std::ofstream(file) << "[window]\nzoom=" << c.saved << "\n";
+            // Qt keeps a settings file's contents while its size and time look unchanged, and the
+            // cases follow each other within a millisecond.
+            age += std::chrono::hours(1);
+            std::filesystem::last_write_time(file, std::filesystem::file_time_type::clock::now() - age);
         }
         ScreenRegistry screens;
         DesktopSession session(screens);

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <iterator>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -110,10 +112,10 @@ const std::vector<ScreenStops>& everyScreensStops()
 {
     static const std::vector<ScreenStops> all{
         {screen::Title, {"Restart Previous Game", "OK", "Exit"}, true},
-        // The heading "Select Number of Players" answers a click but is no stop.
+        // The heading "Select Number of Players" and the notice answer a click but are no stops.
         {screen::Options,
          {"The Rules", "Play Sound", "Hide Desktop", "1 player, against the computer", "2 players", "3 players",
-          "4 players", QString::fromStdString(publisherAddressForDisplay()), "Exit", PublisherNotice},
+          "4 players", QString::fromStdString(publisherAddressForDisplay()), "Exit"},
          true},
         {screen::RulesPage1, {"Exit", ">> Next Page"}},
         {screen::RulesPage2, {"Exit", "Throw Dice", "<< Previous Page", ">> Next Page"}},
@@ -353,11 +355,13 @@ TEST_F(ScreenAccess, ButtonsAndCheckBoxesAreAnnouncedAsSuchAndCanBePressed)
     ASSERT_NE(ok, nullptr);
     EXPECT_EQ(ok->role(), QAccessible::Button);
     EXPECT_TRUE(ok->state().focusable);
-    QAccessibleInterface* notice = accessibleNamed(title, "Brinemark \u00A9");
-    ASSERT_NE(notice, nullptr);
-    EXPECT_EQ(notice->role(), QAccessible::StaticText) << "the notice has nothing to press";
-    EXPECT_TRUE(notice->actionInterface() == nullptr ||
-                !notice->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+    auto expectText = [](QAccessibleInterface* notice) {
+        ASSERT_NE(notice, nullptr);
+        EXPECT_EQ(notice->role(), QAccessible::StaticText) << "the notice is a button";
+        EXPECT_TRUE(notice->actionInterface() == nullptr ||
+                    !notice->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+    };
+    expectText(accessibleNamed(title, "Brinemark \u00A9"));
 
     ASSERT_NE(ok->actionInterface(), nullptr);
     ok->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
@@ -365,6 +369,9 @@ TEST_F(ScreenAccess, ButtonsAndCheckBoxesAreAnnouncedAsSuchAndCanBePressed)
     EXPECT_FALSE(tp.screens.loaded(screen::Title));
 
     FormWindow& options = windowOf(screen::Options);
+    // Its click still opens the web site, as the heading's does.
+    expectText(accessibleNamed(options, "Brinemark \u00A9"));
+    expectText(accessibleNamed(options, "Select Number"));
     Control& sound = tp.screen<OptionsScreen>(screen::Options).soundBox;
     QAccessibleInterface* box = accessibleNamed(options, "Play Sound");
     ASSERT_NE(box, nullptr);
@@ -404,6 +411,58 @@ TEST_F(ScreenAccess, DiceScoresAndBannersReportWhatTheyShowAsTheGameGoesOn)
     EXPECT_EQ(named("Orange"), "Orange: 5");
     advance(10000);
     EXPECT_EQ(named("MAGENTA"), "MAGENTA TO PLAY");
+}
+
+// Qt tells assistive tools of each new accessible name a widget is given; under the offscreen
+// platform no bridge listens, so the names given are read from the widgets at every frame.
+TEST_F(ScreenAccess, AReaderIsToldEachSettledFaceBannerAndResultOnceAndThePickedDieTakesTheFocus)
+{
+    tp.state.playerCount = 2;
+    FormWindow& window = open(screen::HumanBoard);
+    std::map<QWidget*, QString> given;
+    std::vector<std::string> told;
+    auto play = [&](int ms) {
+        for (int t = 0; t < ms; t += 5) {
+            advance(5);
+            for (QWidget* widget : window.findChildren<QWidget*>())
+                if (auto [it, added] = given.try_emplace(widget, widget->accessibleName());
+                    !added && it->second != widget->accessibleName()) {
+                    it->second = widget->accessibleName();
+                    told.push_back(it->second.toStdString());
+                }
+        }
+    };
+    auto toldOf = [&](const std::string& prefix) {
+        std::vector<std::string> names;
+        std::copy_if(told.begin(), told.end(), std::back_inserter(names),
+                     [&](const std::string& name) { return name.starts_with(prefix); });
+        return names;
+    };
+    play(5);
+    tp.random.scriptThrow({3, 6, 5, 4, 2});
+    press(Qt::Key_Space);
+    play(3000);
+    EXPECT_EQ(toldOf("Die "), (std::vector<std::string>{"Die 1: 3, at home", "Die 2: 6, at home", "Die 3: 5, at home",
+                                                        "Die 4: 4, at home", "Die 5: 2, at home"}))
+        << "a rolling face was told, or a settled one was not";
+    EXPECT_EQ(toldOf("THROW"), std::vector<std::string>{"THROW 1"});
+
+    press(Qt::Key_2);
+    play(5);
+    QAccessibleInterface* picked = accessibleNamed(window, "Die 2:");
+    ASSERT_NE(picked, nullptr);
+    EXPECT_TRUE(picked->state().focused) << picked->text(QAccessible::Name).toStdString();
+    EXPECT_FALSE(accessibleNamed(window, "Die 3:")->state().focused);
+    EXPECT_EQ(focusedName(), window.accessibleName()) << "the keyboard's own focus stays with the board";
+
+    told.clear();
+    for (Qt::Key key : {Qt::Key_2, Qt::Key_S, Qt::Key_3, Qt::Key_C, Qt::Key_4, Qt::Key_M, Qt::Key_1, Qt::Key_R,
+                        Qt::Key_5, Qt::Key_G})
+        press(key);
+    play(4100);
+    for (const char* once : {"TURN OVER", "5 SCORED", "Orange: 5", "MAGENTA TO PLAY"})
+        EXPECT_EQ(toldOf(once).size(), 1u) << once;
+    EXPECT_FALSE(picked->state().focused) << "the pick outlived the turn";
 }
 
 std::vector<QString> warnings;

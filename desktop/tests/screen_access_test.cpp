@@ -14,6 +14,8 @@
 #include <QApplication>
 #include <QImage>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QPointer>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -21,6 +23,7 @@
 #include "board.h"
 #include "desktop_session.h"
 #include "form_window.h"
+#include "key_list_window.h"
 #include "options_screen.h"
 #include "publisher.h"
 #include "qt_services.h"
@@ -463,6 +466,52 @@ TEST_F(ScreenAccess, AReaderIsToldEachSettledFaceBannerAndResultOnceAndThePicked
     for (const char* once : {"TURN OVER", "5 SCORED", "Orange: 5", "MAGENTA TO PLAY"})
         EXPECT_EQ(toldOf(once).size(), 1u) << once;
     EXPECT_FALSE(picked->state().focused) << "the pick outlived the turn";
+}
+
+TEST_F(ScreenAccess, F1ListsTheKeysBesideAGameThatGoesOnAndEscapeClosesTheList)
+{
+    tp.state.playerCount = 2;
+    FormWindow& window = open(screen::HumanBoard);
+    Board& board = tp.screen<Board>(screen::HumanBoard);
+    tp.random.scriptThrow({3, 6, 5, 4, 2});
+    press(Qt::Key_Space);
+    advance(100);
+    press(Qt::Key_F1);
+    const QPointer<KeyListWindow> list = window.findChild<KeyListWindow*>();
+    ASSERT_NE(list, nullptr);
+    EXPECT_TRUE(QTest::qWaitFor([&list] { return QApplication::activeWindow() == list; }))
+        << "the list did not take the keyboard";
+    EXPECT_EQ(list->windowTitle(), "Brinemark Keys");
+    QStringList shown;
+    for (const QLabel* label : list->findChildren<QLabel*>())
+        shown << label->text();
+    for (const char* text : {"Ctrl+N", "New Game", "Escape", "Exit, which saves the game", "F1"})
+        EXPECT_TRUE(shown.contains(text)) << text << " missing from " << shown.join(" | ").toStdString();
+
+    // The throw rolls on and settles behind the list; keys meant for the list do not reach the board.
+    QTest::keyClick(list, Qt::Key_Space);
+    QTest::keyClick(list, Qt::Key_1);
+    advance(3000);
+    EXPECT_EQ(board.throwCount(), 1);
+    EXPECT_EQ(board.settledDice(), DiceCount);
+    EXPECT_EQ(board.face(1), 6);
+    EXPECT_EQ(board.pickedDie(), -1);
+
+    QTest::keyClick(&window, Qt::Key_F1);
+    EXPECT_EQ(window.findChildren<KeyListWindow*>().size(), 1) << "a second F1 opened a second list";
+    QTest::keyClick(list, Qt::Key_Escape);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(!list || !list->isVisible());
+    EXPECT_TRUE(tp.screens.loaded(screen::HumanBoard)) << "Escape in the list left the board";
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    press(Qt::Key_Space);
+    EXPECT_EQ(board.throwCount(), 2) << "the board did not take the keys back";
+
+    tp.screens.unload(screen::HumanBoard);
+    session.settle();
+    FormWindow& title = open(screen::Title);
+    press(Qt::Key_F1);
+    EXPECT_NE(title.findChild<KeyListWindow*>(), nullptr) << "F1 lists nothing on the title";
 }
 
 std::vector<QString> warnings;

@@ -10,8 +10,8 @@ namespace brinemark {
 
 namespace {
 
-// A label is a button when it has a click handler; a label's handlers never change, but its
-// interface may be asked for before the first sync, so the role is read each time.
+// A label is a button when it has a click handler and a Tab stop; a label's handlers never
+// change, but its interface may be asked for before the first sync, so the role is read each time.
 class LabelAccessible final : public QAccessibleWidget {
 public:
     explicit LabelAccessible(LabelView* view) : QAccessibleWidget(view, QAccessible::StaticText), view_(view) {}
@@ -19,6 +19,21 @@ public:
     QAccessible::Role role() const override
     {
         return pressable() ? QAccessible::Button : QAccessible::StaticText;
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name && view_)
+            return view_->spokenName();
+        return QAccessibleWidget::text(t);
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        if (view_ && view_->highlighted())
+            state.focusable = state.focused = true;
+        return state;
     }
 
     QStringList actionNames() const override

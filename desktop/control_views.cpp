@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include <QAccessible>
 #include <QCoreApplication>
 #include <QFile>
 #include <QImageReader>
@@ -111,7 +112,13 @@ void ControlView::syncCommon()
                                                             : kindName_;
     if (fresh_ || name != accessibleName_) {
         accessibleName_ = name;
-        view.setAccessibleName(QString::fromStdString(name));
+        spokenName_ = QString::fromStdString(name);
+        nameUntold_ = true;
+    }
+    // Qt tells assistive tools of every new accessible name.
+    if (nameUntold_ && (fresh_ || !control_.Changing)) {
+        nameUntold_ = false;
+        view.setAccessibleName(spokenName_);
     }
     if (fresh_ || control_.Visible != visible_) {
         visible_ = control_.Visible;
@@ -193,19 +200,24 @@ void LabelView::sync()
         update();
         lookStyleStale_ = true;
     }
+    const bool picked = !fresh_ && label.Highlighted && !highlighted_;
     if (fresh_ || label.Highlighted != highlighted_) {
         highlighted_ = label.Highlighted;
         update();
         lookStyleStale_ = true;
     }
-    const bool pressable = static_cast<bool>(label.onClick);
-    if (fresh_ || pressable != pressable_ || label.TabStop != tabStop_) {
+    const bool pressable = label.onClick && label.TabStop;
+    if (fresh_ || pressable != pressable_) {
         pressable_ = pressable;
-        tabStop_ = label.TabStop;
         // Tab only: a click with the mouse leaves the keyboard's focus where it was.
-        setFocusPolicy(pressable_ && tabStop_ ? Qt::TabFocus : Qt::NoFocus);
+        setFocusPolicy(pressable_ ? Qt::TabFocus : Qt::NoFocus);
     }
     syncCommon();
+    // After the name, which now says it is picked.
+    if (picked && isVisible()) {
+        QAccessibleEvent focus(this, QAccessible::Focus);
+        QAccessible::updateAccessibility(&focus);
+    }
     fresh_ = false;
 }
 

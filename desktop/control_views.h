@@ -30,6 +30,8 @@ public:
     virtual void sync() = 0;
     // Whether Tab stops on it and Space, Enter or an assistive tool can press it, as last synced.
     virtual bool pressable() const { return false; }
+    // What a screen reader reads of it now; it is told of a change only once the name is still.
+    const QString& spokenName() const { return spokenName_; }
     // The window's pixel ratio has changed: what the view keeps of its looks must be looked at
     // again.
     virtual void windowChanged() {}
@@ -63,6 +65,8 @@ private:
     bool visible_ = false;
     bool enabled_ = false;
     std::string accessibleName_;
+    QString spokenName_;
+    bool nameUntold_ = false;  // the name has changed while it was changing too fast to tell
     std::string kindName_;  // the name of a control without a text, in the player's language
     Font font_;
     Rgb foreColor_, backColor_;
@@ -75,6 +79,8 @@ public:
     QWidget& widget() override { return *this; }
     void sync() override;
     bool pressable() const override { return pressable_; }
+    // Picked with the keyboard, which an assistive tool hears as the focus.
+    bool highlighted() const { return highlighted_; }
     void windowChanged() override { lookStyleStale_ = true; }
 
 protected:
@@ -104,8 +110,7 @@ private:
     bool border_ = false;
     int borderWidth_ = 0;
     bool highlighted_ = false;
-    bool pressable_ = false;  // a label with a click handler is a button
-    bool tabStop_ = true;
+    bool pressable_ = false;  // a label with a click handler and a Tab stop is a button
     // What the look is made from besides its caption may have changed since it was last drawn.
     // Most frames change a few captions and no style: this spares every label asking Qt for its
     // style and pixel ratio.

@@ -269,7 +269,7 @@ bool FormWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::KeyPress) {
         const auto& key = *static_cast<QKeyEvent*>(event);
-        if (viewOf_.contains(watched) && zoomKey(key))
+        if (viewOf_.contains(watched) && (zoomKey(key) || keyListKey(key)))
             return true;
         if (!viewOf_.contains(watched) || screenKey(key) == 0)
             return false;  // Tab moves the focus as usual
@@ -403,8 +403,24 @@ void FormWindow::closeEvent(QCloseEvent* event)
 
 void FormWindow::keyPressEvent(QKeyEvent* event)
 {
-    if (!zoomKey(*event) && !keyPressed(*event))
+    if (!zoomKey(*event) && !keyListKey(*event) && !keyPressed(*event))
         QWidget::keyPressEvent(event);
+}
+
+bool FormWindow::keyListKey(const QKeyEvent& event)
+{
+    if (event.key() != Qt::Key_F1 || event.modifiers() != Qt::NoModifier || !form_ || !takesInput_)
+        return false;
+    if (!keyList_) {
+        const KeyList keys = form_->keyList();
+        if (keys.rows.empty())
+            return false;
+        keyList_ = new KeyListWindow(keys, this);
+    }
+    keyList_->show();
+    keyList_->raise();
+    keyList_->activateWindow();
+    return true;
 }
 
 // Ctrl with Plus (or the Equals key it shares on many keyboards), Minus or 0.

@@ -12,6 +12,7 @@
 
 #include "control_views.h"
 #include "form.h"
+#include "key_list_window.h"
 
 namespace brinemark {
 
@@ -75,6 +76,8 @@ private:
     void checkBoxClicked(Control& control, bool checked);
     void settle();
     bool zoomKey(const QKeyEvent& event);
+    // F1 opens the list of keys over the window, or brings back the one open.
+    bool keyListKey(const QKeyEvent& event);
     void resizeSettled();
 
     Form* form_;
@@ -84,6 +87,7 @@ private:
     std::unordered_map<const Control*, ControlView*> viewFor_;
     std::vector<Control*> stacking_;
     QPointer<QWidget> focusReturnsTo_;
+    QPointer<KeyListWindow> keyList_;
 
     bool fresh_ = true;
     std::string caption_;

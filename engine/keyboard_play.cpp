@@ -81,6 +81,7 @@ void Board::describe()
             spoken_.seatTotal[seat] = translate("Board", Seats[seat].spokenTotal);
     }
     for (int i = 0; i < DiceCount; ++i) {
+        dice[i]->Changing = revealing() && i >= nextToReveal_ && atHome(i);
         const DiePlace where = places_[i];
         const bool picked = i == pickedDie_;
         const SpokenDie spoken{faces_[i], where, picked};

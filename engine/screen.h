@@ -23,6 +23,8 @@ public:
 
     // Centred on the new display at the size it has, as when it loaded.
     void displayChanged() override;
+    // The same list on every screen: a player looks for the board's keys on the title too.
+    KeyList keyList() const override;
 
 protected:
     // The sound rule: a sound is requested only while soundOn equals 1.

@@ -78,10 +78,14 @@ struct Control {
 
     // An accessible description for screen readers; the caption is used when it is empty.
     std::string Description;
+    // Its name changes faster than anyone can listen (a rolling die): assistive tools are told the
+    // name once it is still again, though they may read it at any time.
+    bool Changing = false;
     bool Highlighted = false;  // picked with the keyboard: drawn with a focus frame
 
     // Whether the keyboard's Tab stops on it when it can be pressed: a heading or a notice that
-    // answers a click but is not a button a player looks for takes no stop.
+    // answers a click but is not a button a player looks for takes no stop, and is text to an
+    // assistive tool.
     bool TabStop = true;
 
     std::function<void()> onClick;

@@ -3,12 +3,20 @@
 #include <deque>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "controls.h"
 #include "timer.h"
 
 namespace brinemark {
+
+// What the keys do, as a list a player opens with F1.
+struct KeyList {
+    std::string title;
+    // The keys and what they do; a row without keys heads the rows below it.
+    std::vector<std::pair<std::string, std::string>> rows;
+};
 
 // A screen: a window holding controls in drawing order (last is on top) and interval timers.
 class Form {
@@ -51,6 +59,8 @@ public:
     virtual void displayChanged() {}
     // Brings accessible descriptions up to date; the desktop calls it before showing changes.
     virtual void describe() {}
+    // The keys of the program, in the player's language; empty when the window lists none.
+    virtual KeyList keyList() const { return {}; }
 
     void stopTimers();
 

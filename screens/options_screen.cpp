@@ -83,6 +83,7 @@ OptionsScreen::OptionsScreen(Platform& platform, GlobalState& state)
     notice->font = Font{"Arial", 12, true};
     notice->ForeColor = Yellow;
     notice->Alignment = Align::Center;
+    notice->TabStop = false;  // a notice, though a click on it opens the web site
 
     for (Control* text : {heading, notice, webAddress})
         text->onClick = [this] { openWebSite(); };

@@ -171,6 +171,109 @@
     </message>
 </context>
 <context>
+    <name>Keys</name>
+    <message>
+        <source>On a board</source>
+        <translation>Auf dem Spielfeld</translation>
+    </message>
+    <message>
+        <source>Space or T</source>
+        <translation>Leertaste oder T</translation>
+    </message>
+    <message>
+        <source>Throw Dice</source>
+        <translation>Würfeln</translation>
+    </message>
+    <message>
+        <source>1 to 5, Left, Right</source>
+        <translation>1 bis 5, Pfeil links, Pfeil rechts</translation>
+    </message>
+    <message>
+        <source>Pick a die (it shows a frame)</source>
+        <translation>Einen Würfel auswählen (er zeigt einen Rahmen)</translation>
+    </message>
+    <message>
+        <source>S, C, M</source>
+        <translation>S, C, M</translation>
+    </message>
+    <message>
+        <source>Set the picked die on SHIP, CAPTAIN or MATE</source>
+        <translation>Den ausgewählten Würfel auf SCHIFF, KAPITÄN oder MAAT setzen</translation>
+    </message>
+    <message>
+        <source>R, G</source>
+        <translation>R, G</translation>
+    </message>
+    <message>
+        <source>Set the picked die on CREW or CARGO</source>
+        <translation>Den ausgewählten Würfel auf LEUTE oder FRACHT setzen</translation>
+    </message>
+    <message>
+        <source>H</source>
+        <translation>H</translation>
+    </message>
+    <message>
+        <source>Send the picked die back to its place in the row</source>
+        <translation>Den ausgewählten Würfel auf seinen Platz in der Reihe zurücklegen</translation>
+    </message>
+    <message>
+        <source>Ctrl+N</source>
+        <translation>Strg+N</translation>
+    </message>
+    <message>
+        <source>New Game</source>
+        <translation>Neues Spiel</translation>
+    </message>
+    <message>
+        <source>Escape</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>Exit, which saves the game</source>
+        <translation>Ende, das Spiel wird gespeichert</translation>
+    </message>
+    <message>
+        <source>On every screen</source>
+        <translation>In jedem Fenster</translation>
+    </message>
+    <message>
+        <source>Tab, Shift+Tab</source>
+        <translation>Tab, Umschalt+Tab</translation>
+    </message>
+    <message>
+        <source>Move between the buttons and check boxes</source>
+        <translation>Zwischen den Schaltflächen und Kästchen wechseln</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation>Eingabetaste</translation>
+    </message>
+    <message>
+        <source>Press the button with the focus (Space too, but not on a board)</source>
+        <translation>Die Schaltfläche mit dem Fokus drücken (auch mit der Leertaste, außer auf dem Spielfeld)</translation>
+    </message>
+    <message>
+        <source>Ctrl+Plus, Ctrl+Minus, Ctrl+0</source>
+        <translation>Strg+Plus, Strg+Minus, Strg+0</translation>
+    </message>
+    <message>
+        <source>Make the windows larger, smaller, or their usual size</source>
+        <translation>Die Fenster größer, kleiner oder wieder normal groß machen</translation>
+    </message>
+    <message>
+        <source>F1</source>
+        <translation>F1</translation>
+    </message>
+    <message>
+        <source>This list; Escape closes it</source>
+        <translation>Diese Liste; Esc schließt sie</translation>
+    </message>
+    <message>
+        <source>Brinemark Keys</source>
+        <translation>Brinemark: Tasten</translation>
+    </message>
+</context>
+<context>
     <name>OptionsScreen</name>
     <message>
         <source>The Rules</source>

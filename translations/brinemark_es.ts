@@ -171,6 +171,109 @@
     </message>
 </context>
 <context>
+    <name>Keys</name>
+    <message>
+        <source>On a board</source>
+        <translation>En un tablero</translation>
+    </message>
+    <message>
+        <source>Space or T</source>
+        <translation>Espacio o T</translation>
+    </message>
+    <message>
+        <source>Throw Dice</source>
+        <translation>Tirar los dados</translation>
+    </message>
+    <message>
+        <source>1 to 5, Left, Right</source>
+        <translation>1 a 5, Izquierda, Derecha</translation>
+    </message>
+    <message>
+        <source>Pick a die (it shows a frame)</source>
+        <translation>Elegir un dado (se enmarca)</translation>
+    </message>
+    <message>
+        <source>S, C, M</source>
+        <translation>S, C, M</translation>
+    </message>
+    <message>
+        <source>Set the picked die on SHIP, CAPTAIN or MATE</source>
+        <translation>Poner el dado elegido en BARCO, CAPITÁN o PILOTO</translation>
+    </message>
+    <message>
+        <source>R, G</source>
+        <translation>R, G</translation>
+    </message>
+    <message>
+        <source>Set the picked die on CREW or CARGO</source>
+        <translation>Poner el dado elegido en MARINO o CARGA</translation>
+    </message>
+    <message>
+        <source>H</source>
+        <translation>H</translation>
+    </message>
+    <message>
+        <source>Send the picked die back to its place in the row</source>
+        <translation>Devolver el dado elegido a su casilla en la fila</translation>
+    </message>
+    <message>
+        <source>Ctrl+N</source>
+        <translation>Ctrl+N</translation>
+    </message>
+    <message>
+        <source>New Game</source>
+        <translation>Otra partida</translation>
+    </message>
+    <message>
+        <source>Escape</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>Exit, which saves the game</source>
+        <translation>Salir, que guarda la partida</translation>
+    </message>
+    <message>
+        <source>On every screen</source>
+        <translation>En todas las pantallas</translation>
+    </message>
+    <message>
+        <source>Tab, Shift+Tab</source>
+        <translation>Tab, Mayús+Tab</translation>
+    </message>
+    <message>
+        <source>Move between the buttons and check boxes</source>
+        <translation>Pasar de un botón o casilla a otro</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation>Intro</translation>
+    </message>
+    <message>
+        <source>Press the button with the focus (Space too, but not on a board)</source>
+        <translation>Pulsar el botón que tiene el foco (también Espacio, salvo en un tablero)</translation>
+    </message>
+    <message>
+        <source>Ctrl+Plus, Ctrl+Minus, Ctrl+0</source>
+        <translation>Ctrl+Más, Ctrl+Menos, Ctrl+0</translation>
+    </message>
+    <message>
+        <source>Make the windows larger, smaller, or their usual size</source>
+        <translation>Agrandar las ventanas, reducirlas o devolverles su tamaño habitual</translation>
+    </message>
+    <message>
+        <source>F1</source>
+        <translation>F1</translation>
+    </message>
+    <message>
+        <source>This list; Escape closes it</source>
+        <translation>Esta lista; Esc la cierra</translation>
+    </message>
+    <message>
+        <source>Brinemark Keys</source>
+        <translation>Teclas de Brinemark</translation>
+    </message>
+</context>
+<context>
     <name>OptionsScreen</name>
     <message>
         <source>The Rules</source>

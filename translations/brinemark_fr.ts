@@ -171,6 +171,109 @@
     </message>
 </context>
 <context>
+    <name>Keys</name>
+    <message>
+        <source>On a board</source>
+        <translation>Sur un plateau</translation>
+    </message>
+    <message>
+        <source>Space or T</source>
+        <translation>Espace ou T</translation>
+    </message>
+    <message>
+        <source>Throw Dice</source>
+        <translation>Lancer les dés</translation>
+    </message>
+    <message>
+        <source>1 to 5, Left, Right</source>
+        <translation>1 à 5, Gauche, Droite</translation>
+    </message>
+    <message>
+        <source>Pick a die (it shows a frame)</source>
+        <translation>Choisir un dé (il s’encadre)</translation>
+    </message>
+    <message>
+        <source>S, C, M</source>
+        <translation>S, C, M</translation>
+    </message>
+    <message>
+        <source>Set the picked die on SHIP, CAPTAIN or MATE</source>
+        <translation>Poser le dé choisi sur NAVIRE, PACHA ou SECOND</translation>
+    </message>
+    <message>
+        <source>R, G</source>
+        <translation>R, G</translation>
+    </message>
+    <message>
+        <source>Set the picked die on CREW or CARGO</source>
+        <translation>Poser le dé choisi sur MARINS ou FRET</translation>
+    </message>
+    <message>
+        <source>H</source>
+        <translation>H</translation>
+    </message>
+    <message>
+        <source>Send the picked die back to its place in the row</source>
+        <translation>Remettre le dé choisi à sa place dans la rangée</translation>
+    </message>
+    <message>
+        <source>Ctrl+N</source>
+        <translation>Ctrl+N</translation>
+    </message>
+    <message>
+        <source>New Game</source>
+        <translation>Autre partie</translation>
+    </message>
+    <message>
+        <source>Escape</source>
+        <translation>Échap</translation>
+    </message>
+    <message>
+        <source>Exit, which saves the game</source>
+        <translation>Fin, qui enregistre la partie</translation>
+    </message>
+    <message>
+        <source>On every screen</source>
+        <translation>Sur chaque écran</translation>
+    </message>
+    <message>
+        <source>Tab, Shift+Tab</source>
+        <translation>Tab, Maj+Tab</translation>
+    </message>
+    <message>
+        <source>Move between the buttons and check boxes</source>
+        <translation>Passer d’un bouton ou d’une case à cocher à l’autre</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation>Entrée</translation>
+    </message>
+    <message>
+        <source>Press the button with the focus (Space too, but not on a board)</source>
+        <translation>Appuyer sur le bouton qui a le focus (Espace aussi, sauf sur un plateau)</translation>
+    </message>
+    <message>
+        <source>Ctrl+Plus, Ctrl+Minus, Ctrl+0</source>
+        <translation>Ctrl+Plus, Ctrl+Moins, Ctrl+0</translation>
+    </message>
+    <message>
+        <source>Make the windows larger, smaller, or their usual size</source>
+        <translation>Agrandir les fenêtres, les réduire ou leur rendre leur taille habituelle</translation>
+    </message>
+    <message>
+        <source>F1</source>
+        <translation>F1</translation>
+    </message>
+    <message>
+        <source>This list; Escape closes it</source>
+        <translation>Cette liste ; Échap la ferme</translation>
+    </message>
+    <message>
+        <source>Brinemark Keys</source>
+        <translation>Touches de Brinemark</translation>
+    </message>
+</context>
+<context>
     <name>OptionsScreen</name>
     <message>
         <source>The Rules</source>

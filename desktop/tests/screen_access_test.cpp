@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <iterator>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -12,6 +14,8 @@
 #include <QApplication>
 #include <QImage>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QPointer>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -19,6 +23,7 @@
 #include "board.h"
 #include "desktop_session.h"
 #include "form_window.h"
+#include "key_list_window.h"
 #include "options_screen.h"
 #include "publisher.h"
 #include "qt_services.h"
@@ -110,10 +115,10 @@ const std::vector<ScreenStops>& everyScreensStops()
 {
     static const std::vector<ScreenStops> all{
         {screen::Title, {"Restart Previous Game", "OK", "Exit"}, true},
-        // The heading "Select Number of Players" answers a click but is no stop.
+        // The heading "Select Number of Players" and the notice answer a click but are no stops.
         {screen::Options,
          {"The Rules", "Play Sound", "Hide Desktop", "1 player, against the computer", "2 players", "3 players",
-          "4 players", QString::fromStdString(publisherAddressForDisplay()), "Exit", PublisherNotice},
+          "4 players", QString::fromStdString(publisherAddressForDisplay()), "Exit"},
          true},
         {screen::RulesPage1, {"Exit", ">> Next Page"}},
         {screen::RulesPage2, {"Exit", "Throw Dice", "<< Previous Page", ">> Next Page"}},
@@ -353,11 +358,13 @@ TEST_F(ScreenAccess, ButtonsAndCheckBoxesAreAnnouncedAsSuchAndCanBePressed)
     ASSERT_NE(ok, nullptr);
     EXPECT_EQ(ok->role(), QAccessible::Button);
     EXPECT_TRUE(ok->state().focusable);
-    QAccessibleInterface* notice = accessibleNamed(title, "Brinemark \u00A9");
-    ASSERT_NE(notice, nullptr);
-    EXPECT_EQ(notice->role(), QAccessible::StaticText) << "the notice has nothing to press";
-    EXPECT_TRUE(notice->actionInterface() == nullptr ||
-                !notice->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+    auto expectText = [](QAccessibleInterface* notice) {
+        ASSERT_NE(notice, nullptr);
+        EXPECT_EQ(notice->role(), QAccessible::StaticText) << "the notice is a button";
+        EXPECT_TRUE(notice->actionInterface() == nullptr ||
+                    !notice->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+    };
+    expectText(accessibleNamed(title, "Brinemark \u00A9"));
 
     ASSERT_NE(ok->actionInterface(), nullptr);
     ok->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
@@ -365,6 +372,9 @@ TEST_F(ScreenAccess, ButtonsAndCheckBoxesAreAnnouncedAsSuchAndCanBePressed)
     EXPECT_FALSE(tp.screens.loaded(screen::Title));
 
     FormWindow& options = windowOf(screen::Options);
+    // Its click still opens the web site, as the heading's does.
+    expectText(accessibleNamed(options, "Brinemark \u00A9"));
+    expectText(accessibleNamed(options, "Select Number"));
     Control& sound = tp.screen<OptionsScreen>(screen::Options).soundBox;
     QAccessibleInterface* box = accessibleNamed(options, "Play Sound");
     ASSERT_NE(box, nullptr);
@@ -404,6 +414,104 @@ TEST_F(ScreenAccess, DiceScoresAndBannersReportWhatTheyShowAsTheGameGoesOn)
     EXPECT_EQ(named("Orange"), "Orange: 5");
     advance(10000);
     EXPECT_EQ(named("MAGENTA"), "MAGENTA TO PLAY");
+}
+
+// Qt tells assistive tools of each new accessible name a widget is given; under the offscreen
+// platform no bridge listens, so the names given are read from the widgets at every frame.
+TEST_F(ScreenAccess, AReaderIsToldEachSettledFaceBannerAndResultOnceAndThePickedDieTakesTheFocus)
+{
+    tp.state.playerCount = 2;
+    FormWindow& window = open(screen::HumanBoard);
+    std::map<QWidget*, QString> given;
+    std::vector<std::string> told;
+    auto play = [&](int ms) {
+        for (int t = 0; t < ms; t += 5) {
+            advance(5);
+            for (QWidget* widget : window.findChildren<QWidget*>())
+                if (auto [it, added] = given.try_emplace(widget, widget->accessibleName());
+                    !added && it->second != widget->accessibleName()) {
+                    it->second = widget->accessibleName();
+                    told.push_back(it->second.toStdString());
+                }
+        }
+    };
+    auto toldOf = [&](const std::string& prefix) {
+        std::vector<std::string> names;
+        std::copy_if(told.begin(), told.end(), std::back_inserter(names),
+                     [&](const std::string& name) { return name.starts_with(prefix); });
+        return names;
+    };
+    play(5);
+    tp.random.scriptThrow({3, 6, 5, 4, 2});
+    press(Qt::Key_Space);
+    play(3000);
+    EXPECT_EQ(toldOf("Die "), (std::vector<std::string>{"Die 1: 3, at home", "Die 2: 6, at home", "Die 3: 5, at home",
+                                                        "Die 4: 4, at home", "Die 5: 2, at home"}))
+        << "a rolling face was told, or a settled one was not";
+    EXPECT_EQ(toldOf("THROW"), std::vector<std::string>{"THROW 1"});
+
+    press(Qt::Key_2);
+    play(5);
+    QAccessibleInterface* picked = accessibleNamed(window, "Die 2:");
+    ASSERT_NE(picked, nullptr);
+    EXPECT_TRUE(picked->state().focused) << picked->text(QAccessible::Name).toStdString();
+    EXPECT_FALSE(accessibleNamed(window, "Die 3:")->state().focused);
+    EXPECT_EQ(focusedName(), window.accessibleName()) << "the keyboard's own focus stays with the board";
+
+    told.clear();
+    for (Qt::Key key : {Qt::Key_2, Qt::Key_S, Qt::Key_3, Qt::Key_C, Qt::Key_4, Qt::Key_M, Qt::Key_1, Qt::Key_R,
+                        Qt::Key_5, Qt::Key_G})
+        press(key);
+    play(4100);
+    for (const char* once : {"TURN OVER", "5 SCORED", "Orange: 5", "MAGENTA TO PLAY"})
+        EXPECT_EQ(toldOf(once).size(), 1u) << once;
+    EXPECT_FALSE(picked->state().focused) << "the pick outlived the turn";
+}
+
+TEST_F(ScreenAccess, F1ListsTheKeysBesideAGameThatGoesOnAndEscapeClosesTheList)
+{
+    tp.state.playerCount = 2;
+    FormWindow& window = open(screen::HumanBoard);
+    Board& board = tp.screen<Board>(screen::HumanBoard);
+    tp.random.scriptThrow({3, 6, 5, 4, 2});
+    press(Qt::Key_Space);
+    advance(100);
+    press(Qt::Key_F1);
+    const QPointer<KeyListWindow> list = window.findChild<KeyListWindow*>();
+    ASSERT_NE(list, nullptr);
+    EXPECT_TRUE(QTest::qWaitFor([&list] { return QApplication::activeWindow() == list; }))
+        << "the list did not take the keyboard";
+    EXPECT_EQ(list->windowTitle(), "Brinemark Keys");
+    QStringList shown;
+    for (const QLabel* label : list->findChildren<QLabel*>())
+        shown << label->text();
+    for (const char* text : {"Ctrl+N", "New Game", "Escape", "Exit, which saves the game", "F1"})
+        EXPECT_TRUE(shown.contains(text)) << text << " missing from " << shown.join(" | ").toStdString();
+
+    // The throw rolls on and settles behind the list; keys meant for the list do not reach the board.
+    QTest::keyClick(list, Qt::Key_Space);
+    QTest::keyClick(list, Qt::Key_1);
+    advance(3000);
+    EXPECT_EQ(board.throwCount(), 1);
+    EXPECT_EQ(board.settledDice(), DiceCount);
+    EXPECT_EQ(board.face(1), 6);
+    EXPECT_EQ(board.pickedDie(), -1);
+
+    QTest::keyClick(&window, Qt::Key_F1);
+    EXPECT_EQ(window.findChildren<KeyListWindow*>().size(), 1) << "a second F1 opened a second list";
+    QTest::keyClick(list, Qt::Key_Escape);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(!list || !list->isVisible());
+    EXPECT_TRUE(tp.screens.loaded(screen::HumanBoard)) << "Escape in the list left the board";
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    press(Qt::Key_Space);
+    EXPECT_EQ(board.throwCount(), 2) << "the board did not take the keys back";
+
+    tp.screens.unload(screen::HumanBoard);
+    session.settle();
+    FormWindow& title = open(screen::Title);
+    press(Qt::Key_F1);
+    EXPECT_NE(title.findChild<KeyListWindow*>(), nullptr) << "F1 lists nothing on the title";
 }
 
 std::vector<QString> warnings;

@@ -106,6 +106,10 @@ def play_german_turn(game):
     board = game.board()
     game.shows("the German board", "ORANGE AM ZUG", "RUNDE 1 VON 4", "Würfeln", "SCHIFF", "KAPITÄN", "MAAT",
                "Orange: 0", "Magenta: 0")
+    game.session.run(["xdotool", "key", "F1"])
+    game.shows("the German list of keys", "Brinemark: Tasten", "Leertaste oder T", "Strg+N", "Esc")
+    game.session.run(["xdotool", "key", "Escape"])
+    wait_for("the list of keys to close", lambda: "Leertaste oder T" not in game.names(), interval=0.3)
 
     for throw in range(1, 4):
         game.click(throw_button(HUMAN_BOARD), board)

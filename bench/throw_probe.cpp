@@ -23,7 +23,7 @@
 
 #include "board.h"
 #include "game_runtime.h"
-#include "screen_names.h"
+#include "human_board.h"
 
 namespace {
 

@@ -50,6 +50,32 @@ def double_click_title_bar(session, board):
                  "--delay", "80", "1"])
 
 
+def maximize_board(session, board, screen):
+    """Maximizes the board with a double click on its title bar and checks that the board stands
+    centred in it at the largest zoom that fits, on its own colour: the first die, still
+    unthrown, begins where the centred board has it. Returns the board's corner on the screen, its
+    zoom and the screenshot."""
+    double_click_title_bar(session, board)
+    filled = wait_for("the maximized board", lambda: (lambda g: g if g[2] > screen[0] - 20 else None)(
+        client_area(session, board)))
+    zoom = min(filled[2] / BOARD[0], filled[3] / BOARD[1])
+    inner = (round(BOARD[0] * zoom), round(BOARD[1] * zoom))
+    corner = (filled[0] + (filled[2] - inner[0]) // 2, filled[1] + (filled[3] - inner[1]) // 2)
+    die = at(die_home(0), corner, zoom)
+    row = die[1] + die[3] // 2
+
+    def painted():
+        picture = Screenshot(session, *screen)
+        begins = next((x for x in range(filled[0], filled[0] + filled[2]) if near(picture.pixel(x, row), ORANGE, 12)),
+                      None)
+        return (picture, begins) if begins is not None and abs(begins - die[0]) <= 2 else None
+    picture, _ = wait_for("the first die where the centred board has it", painted)
+    margin = (filled[0] + (corner[0] - filled[0]) // 2, filled[1] + filled[3] // 2)
+    check(near(picture.pixel(*margin), BOARD_BLUE, 2),
+          "beside the maximized board lies %s, not its colour" % (picture.pixel(*margin),))
+    return corner, zoom, picture
+
+
 def press(session, key, times=1):
     for _ in range(times):
         session.run(["xdotool", "key", key])
@@ -88,18 +114,7 @@ def test():
             game.window_of_size("Brinemark", BOARD, "the board back at its own size")
             time.sleep(0.3)
 
-            double_click_title_bar(session, board)
-            filled = wait_for("the maximized board", lambda: (lambda g: g if g[2] > SCREEN[0] - 20 else None)(
-                client_area(session, board)))
-            zoom = min(filled[2] / BOARD[0], filled[3] / BOARD[1])
-            inner = (round(BOARD[0] * zoom), round(BOARD[1] * zoom))
-            corner = (filled[0] + (filled[2] - inner[0]) // 2, filled[1] + (filled[3] - inner[1]) // 2)
-            check(corner[0] - filled[0] > 100, "the maximized board is not centred: %s in %s" % (corner, filled))
-            time.sleep(0.5)
-            large = shot(session)
-            margin = (filled[0] + (corner[0] - filled[0]) // 2, filled[1] + filled[3] // 2)
-            check(near(large.pixel(*margin), BOARD_BLUE, 2),
-                  "beside the maximized board lies %s, not its colour" % (large.pixel(*margin),))
+            corner, zoom, large = maximize_board(session, board, SCREEN)
             fraction = same_layout(before, origin, large, corner, zoom)
             check(fraction > 0.9, "only %.0f%% of the maximized board looks as it did" % (100 * fraction))
             session.run(["xdotool", "mousemove", *map(str, middle(THROW_BUTTON, corner, zoom)), "click", "1"])

@@ -110,14 +110,15 @@ def taskbar_lists(session):
     return {line.split()[0]: set(line.split()[1:]) for line in listing.stdout.splitlines()}
 
 
-def check_backdrop_unlisted(session, backdrop, options):
+def check_backdrop_unlisted(session, backdrop, screen):
+    """The backdrop is in neither list, the screen above it (a window of the game) in both."""
     hints = session.run(["xprop", "-id", backdrop, "_NET_WM_WINDOW_TYPE", "_NET_WM_STATE"]).stdout
     print("the backdrop's hints:\n" + hints)
     check("_NET_WM_WINDOW_TYPE_SPLASH" in hints, "the backdrop is not a splash window: %s" % hints)
     lists = taskbar_lists(session)
     print("taskbar and pager: %s" % lists)
     check(lists.get(backdrop) == set(), "the backdrop is listed in %s" % lists.get(backdrop))
-    check(lists.get(options) == {"taskbar", "pager"}, "the options screen is listed in %s" % lists.get(options))
+    check(lists.get(screen) == {"taskbar", "pager"}, "the game's screen is listed in %s" % lists.get(screen))
 
 
 def same_layout(small, small_origin, large, large_origin, zoom):

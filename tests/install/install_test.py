@@ -3,7 +3,9 @@ validates the menu entry and the AppStream description. A saved game lies in the
 where earlier versions kept it, which with this prefix is the installation's own. Then
 `brinemark` is typed in an empty folder under Xvfb: the title shows its picture, the saved game
 has moved to the player's state folder and comes back with Restart Previous Game, the board's
-Exit keeps it there, and nothing else under the prefix or in the starting folder changes. The
+backdrop is left out of a taskbar and a pager, the board maximized stands centred, and the
+board's Exit keeps the game in the state folder; nothing else under the prefix or in the
+starting folder changes. A window manager (openbox) frames the windows. The
 installation is then moved and the menu's command started again: the links follow it, and the
 saved game comes back once more.
 
@@ -14,10 +16,13 @@ import shlex
 import shutil
 import subprocess
 import sys
+import time
 
 from e2e_support import (ACCESSIBLE, BOARD_EXIT, NAVY, SCREEN_H, SCREEN_W, TITLE_EXIT,
                          TITLE_RESTART, Failure, Screenshot, Session, can_read_accessible_names, centre, check, click,
                          in_pixels, main, one_window, wait_for)
+from window_maximize_test import double_click_title_bar, maximize_board, start_window_manager
+from window_zoom_test import check_backdrop_unlisted, client_area
 
 APP_ID = "org.example.Brinemark"
 ICON_SIZES = (48, 128, 256, 512)
@@ -103,7 +108,9 @@ def check_metadata(session, prefix, launcher_folder):
 
 
 def wait_for_window(session, name, what, unlike=(), size=None):
-    return wait_for(what, lambda: one_window(session, name, unlike, size))
+    """The window and its own area on the screen, inside the window manager's frame."""
+    window, _ = wait_for(what, lambda: one_window(session, name, unlike, size))
+    return window, client_area(session, window)
 
 
 def title_painted(session, origin):
@@ -163,6 +170,7 @@ def test():
         elsewhere = session.folder("somewhere else")
         session.env["PATH"] = os.path.join(prefix, launcher_folder) + os.pathsep + session.env["PATH"]
         session.start_xvfb("%dx%dx24" % (SCREEN_W, SCREEN_H))
+        start_window_manager(session)
         log = open(os.path.join(session.root, "program.log"), "w")
 
         try:
@@ -176,8 +184,14 @@ def test():
             with open(saved, "rb") as moved_game:
                 check(moved_game.read() == EARLIER_GAME, "the saved game changed on its way")
             moved_file = os.stat(saved).st_ino
+            time.sleep(0.3)  # the window manager may still be placing the window
             click(session, centre(TITLE_RESTART, (left, top)))
-            _, (left, top, _, _) = wait_for_window(session, "Brinemark", "the restored board", size=(800, 600))
+            board, _ = wait_for_window(session, "Brinemark", "the restored board", size=(800, 600))
+            backdrop, _ = wait_for_window(session, "Brinemark", "the backdrop", size=(SCREEN_W, SCREEN_H))
+            check_backdrop_unlisted(session, backdrop, board)
+            maximize_board(session, board, (SCREEN_W, SCREEN_H))
+            double_click_title_bar(session, board)
+            _, (left, top, _, _) = wait_for_window(session, "Brinemark", "the board restored", size=(800, 600))
             click(session, centre(BOARD_EXIT, (left, top)))
             wait_for("the saved game written again", lambda: os.stat(saved).st_ino != moved_file)
             title, (left, top, _, _) = wait_for_window(session, " ", "the title screen again")

@@ -74,6 +74,7 @@ void DesktopSession::formShown(Form& form)
     if (!window) {
         window = new FormWindow(form, [this] { settle(); });
         window->setZoomRequests([this](int step) { stepZoom(step); }, [this](double zoom) { resizedTo(zoom); });
+        window->setFrameSeen([this](QSize frame) { frameSeen(frame); });
         window->setZoom(zoom_);
     } else
         window->sync();
@@ -122,8 +123,8 @@ double DesktopSession::largestFittingZoom() const
     if (!display)
         return 1.0;
     const QRect available = display->availableGeometry();
-    return std::min(available.width() * TwipsPerPixel / LargestScreenWidthTwips,
-                    available.height() * TwipsPerPixel / LargestScreenHeightTwips);
+    return std::min((available.width() - frame_.width()) * TwipsPerPixel / LargestScreenWidthTwips,
+                    (available.height() - frame_.height()) * TwipsPerPixel / LargestScreenHeightTwips);
 }
 
 bool DesktopSession::setZoom(double zoom)
@@ -134,14 +135,28 @@ bool DesktopSession::setZoom(double zoom)
     return true;
 }
 
+void DesktopSession::fitZoomToDisplay(double lowest)
+{
+    if (zoom_ <= lowest || zoom_ <= largestFittingZoom())
+        return;
+    const auto fitting =
+        std::find_if(ZoomSteps.rbegin(), ZoomSteps.rend(), [this](double z) { return z <= largestFittingZoom(); });
+    // Not remembered: the player chose the larger zoom, for a larger display.
+    applyZoom(std::max(lowest, fitting == ZoomSteps.rend() ? ZoomSteps.front() : *fitting), false);
+}
+
+void DesktopSession::frameSeen(QSize frame)
+{
+    if (frame.width() <= frame_.width() && frame.height() <= frame_.height())
+        return;
+    frame_ = frame_.expandedTo(frame);
+    // The layout's own size stays what the screens make of a small display.
+    fitZoomToDisplay(1.0);
+}
+
 void DesktopSession::displayChanged()
 {
-    if (zoom_ > largestFittingZoom()) {
-        const auto fitting = std::find_if(ZoomSteps.rbegin(), ZoomSteps.rend(),
-                                          [this](double z) { return z <= largestFittingZoom(); });
-        // Not remembered: the player chose the larger zoom, for a larger display.
-        applyZoom(fitting == ZoomSteps.rend() ? ZoomSteps.front() : *fitting, false);
-    }
+    fitZoomToDisplay(MinimumZoom);
     for (auto& [form, window] : windows_)
         if (Form* shown = window->form())
             shown->displayChanged();

@@ -36,7 +36,7 @@ public:
     // would not fit the display is refused (false).
     bool setZoom(double zoom);
     // The largest zoom at which the largest screen (the standard 12000 by 9000 twips) fits the
-    // display's free area.
+    // display's free area with the window manager's frame around it.
     double largestFittingZoom() const;
     // Told of every new zoom the player chooses, to remember it.
     void setZoomChanged(std::function<void(double)> changed) { zoomChanged_ = std::move(changed); }
@@ -45,7 +45,12 @@ public:
     // does, for this run, and every screen takes its place on the display again.
     void displayChanged();
 
+    // A window manager has framed a window: the zoom, with a frame that large, must still fit.
+    void frameSeen(QSize frame);
+
 private:
+    // Lowers a zoom too large for the display to the largest step that fits, though not below lowest.
+    void fitZoomToDisplay(double lowest);
     void watchDisplays();
     void keepBackdropsBehind();
     void stepZoom(int step);
@@ -55,6 +60,7 @@ private:
     ScreenRegistry& screens_;
     std::map<const Form*, FormWindow*> windows_;
     double zoom_ = 1.0;
+    QSize frame_{0, 0};  // the largest frame seen around a window
     std::function<void(double)> zoomChanged_;
     QObject displayWatch_;  // the connections to the screens' changes
     QTimer displaySettle_;  // one change of the display often comes as several signals

@@ -19,6 +19,7 @@ namespace brinemark {
 namespace {
 
 int toPixels(float twips) { return static_cast<int>(std::lround(twips / TwipsPerPixel)); }
+int toPixels(float twips, double zoom) { return static_cast<int>(std::lround(twips / TwipsPerPixel * zoom)); }
 
 // The zoom a player drags a window's frame to settles this long after the last change.
 constexpr int ResizeSettleMs = 400;
@@ -75,9 +76,13 @@ std::vector<const Control*> inReadingOrder(std::vector<const Control*> controls)
     return ordered;
 }
 
+// A window that takes no input is the backdrop. Qt has no flag for the taskbar's and pager's
+// skip hints; the splash type carries them for the taskbars, pagers and window switchers that
+// follow the desktop's window-type conventions, where a tool window is listed unless it belongs
+// to another window.
 Qt::WindowFlags flagsFor(bool borderless, bool takesInput)
 {
-    Qt::WindowFlags flags = Qt::Window;
+    Qt::WindowFlags flags = takesInput ? Qt::Window : Qt::SplashScreen;
     if (borderless)
         flags |= Qt::FramelessWindowHint;
     if (!takesInput)
@@ -125,6 +130,7 @@ void FormWindow::sync()
     }
     for (const auto& view : views_)
         view->sync();
+    placeFromOrigin();
     syncStacking();
     if (fresh_)
         focusFirstStop();
@@ -144,8 +150,7 @@ QSize FormWindow::sizeAt(double zoom) const
 {
     if (!form_)
         return size();
-    auto pixels = [zoom](float twips) { return static_cast<int>(std::lround(twips / TwipsPerPixel * zoom)); };
-    return QSize(pixels(form_->Width), pixels(form_->Height));
+    return QSize(toPixels(form_->Width, zoom), toPixels(form_->Height, zoom));
 }
 
 void FormWindow::setZoom(double zoom)
@@ -155,9 +160,84 @@ void FormWindow::setZoom(double zoom)
     if (zoom == zoom_)
         return;
     zoom_ = zoom;
-    for (const auto& view : views_)
-        view->setZoom(zoom_);
+    if (filling())
+        sync();  // shown at this zoom once restored
+    else
+        showControlsAt(zoom_, QPoint());
+}
+
+void FormWindow::showControlsAt(double zoom, QPoint origin)
+{
+    if (zoom != shownZoom_) {
+        shownZoom_ = zoom;
+        for (const auto& view : views_)
+            view->setZoom(shownZoom_);
+    }
+    origin_ = origin;
     sync();
+}
+
+void FormWindow::placeFromOrigin()
+{
+    if (origin_.isNull() && placedFrom_.isNull())
+        return;
+    for (const auto& view : views_) {
+        const Control& control = view->control();
+        const QPoint at = origin_ + QPoint(toPixels(control.Left, shownZoom_), toPixels(control.Top, shownZoom_));
+        if (view->widget().pos() != at)
+            view->widget().move(at);
+    }
+    placedFrom_ = origin_;
+}
+
+bool FormWindow::filling() const
+{
+    return takesInput_ && (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen));
+}
+
+// The largest zoom at which the whole layout fits the window, centred on the window's own colour.
+void FormWindow::fillWindow()
+{
+    const QSize base = sizeAt(1.0);
+    if (!form_ || base.isEmpty())
+        return;
+    const double fit = std::clamp(std::min(static_cast<double>(width()) / base.width(),
+                                           static_cast<double>(height()) / base.height()),
+                                  MinimumZoom, MaximumZoom);
+    const QSize shown = sizeAt(fit);
+    showControlsAt(fit, QPoint(std::max(0, (width() - shown.width()) / 2), std::max(0, (height() - shown.height()) / 2)));
+}
+
+void FormWindow::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::WindowStateChange || !form_ || !takesInput_)
+        return;
+    resizeSettle_.stop();
+    resizedByPlayer_ = false;
+    if (filling()) {
+        fillWindow();
+    } else {
+        geometry_ = QRect();  // restored: the window takes its size and place again
+        showControlsAt(zoom_, QPoint());
+    }
+}
+
+void FormWindow::moveEvent(QMoveEvent* event)
+{
+    QWidget::moveEvent(event);
+    reportFrame();
+}
+
+void FormWindow::reportFrame()
+{
+    if (!frameSeen_ || !form_ || !takesInput_ || filling())
+        return;
+    const QSize frame = frameGeometry().size() - size();
+    if (frame == frame_)
+        return;
+    frame_ = frame;
+    frameSeen_(frame);
 }
 
 void FormWindow::setZoomRequests(std::function<void(int)> stepped, std::function<void(double)> resized)
@@ -212,7 +292,9 @@ void FormWindow::syncWindow()
         setPalette(background);
     }
     const QRect geometry = placement();
-    if (resizedByPlayer_) {
+    if (filling()) {
+        geometry_ = QRect();  // the window manager places the window
+    } else if (resizedByPlayer_) {
         geometry_ = geometry;  // the player places the window
     } else if (fresh_ || geometry != geometry_) {
         geometry_ = geometry;
@@ -243,7 +325,7 @@ void FormWindow::addMissingViews()
         if (viewFor_.contains(control))
             continue;
         std::unique_ptr<ControlView> view = ControlView::create(*control, this);
-        view->setZoom(zoom_);
+        view->setZoom(shownZoom_);
         QWidget& widget = view->widget();
         widget.installEventFilter(this);
         // Toggled, not clicked: assistive tools toggle a check box without clicking it.
@@ -300,8 +382,8 @@ bool FormWindow::forwardMouse(Control& control, QWidget& view, QEvent* event)
     const auto* mouse = static_cast<QMouseEvent*>(event);
     const QPointF position = mouse->position();
     // The form works in twips at the layout's own size, whatever the zoom.
-    const float x = static_cast<float>(position.x() * TwipsPerPixel / zoom_);
-    const float y = static_cast<float>(position.y() * TwipsPerPixel / zoom_);
+    const float x = static_cast<float>(position.x() * TwipsPerPixel / shownZoom_);
+    const float y = static_cast<float>(position.y() * TwipsPerPixel / shownZoom_);
     const int button = buttonBits(mouse->button());
     Form& form = *form_;
     switch (event->type()) {
@@ -444,6 +526,11 @@ bool FormWindow::zoomKey(const QKeyEvent& event)
 void FormWindow::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
+    reportFrame();
+    if (form_ && filling()) {
+        fillWindow();
+        return;
+    }
     const QSize base = sizeAt(1.0);
     if (!form_ || !takesInput_ || !zoomResized_ || base.isEmpty())
         return;

@@ -41,7 +41,8 @@ public:
     void press(ControlView& view);
 
     // Logical pixels per layout pixel (15 twips). A window that takes no input (the backdrop,
-    // as large as the display) stays at 1.
+    // as large as the display) stays at 1. A window maximized or full screen shows its controls
+    // at the zoom that fills it instead, and takes this one's size again when restored.
     double zoom() const { return zoom_; }
     void setZoom(double zoom);
     // The window's size at a zoom, in logical pixels.
@@ -49,6 +50,9 @@ public:
     // Asked of whoever keeps the zoom: a step up (+1), down (-1) or back to 1 (0), from the
     // keyboard; and the zoom a window resized by the player asks for.
     void setZoomRequests(std::function<void(int step)> stepped, std::function<void(double zoom)> resized);
+    // Told of the window manager's frame around the window (its width and height together) when
+    // it changes.
+    void setFrameSeen(std::function<void(QSize frame)> seen) { frameSeen_ = std::move(seen); }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -57,6 +61,8 @@ protected:
     bool focusNextPrevChild(bool next) override;
     void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     // The widgets Tab stops on now, top to bottom and left to right.
@@ -79,6 +85,14 @@ private:
     // F1 opens the list of keys over the window, or brings back the one open.
     bool keyListKey(const QKeyEvent& event);
     void resizeSettled();
+    // Maximized or full screen: the window manager gives the size.
+    bool filling() const;
+    void fillWindow();
+    void showControlsAt(double zoom, QPoint origin);
+    // ControlView places its widget from the window's corner; a filled window's controls stand
+    // off it, centred.
+    void placeFromOrigin();
+    void reportFrame();
 
     Form* form_;
     std::function<void()> afterInput_;
@@ -98,6 +112,11 @@ private:
     qreal pixelRatio_ = 0;  // as last synced
 
     double zoom_ = 1.0;
+    double shownZoom_ = 1.0;  // the controls', which differs from zoom_ while filling
+    QPoint origin_;           // where the controls' corner stands
+    QPoint placedFrom_;       // the origin the widgets were last placed from
+    QSize frame_;
+    std::function<void(QSize)> frameSeen_;
     std::function<void(int)> zoomStepped_;
     std::function<void(double)> zoomResized_;
     bool resizedByPlayer_ = false;  // until the drag of the frame stops

@@ -388,8 +388,9 @@ TEST(Session, CtrlPlusMinusAndZeroZoomEveryWindowButAZoomTooLargeForTheDisplayIs
     screens.define("title", [&] { return std::make_unique<RecordingForm>(clock); });
     FormWindow& board = *session.windowOf(screens.show("board"));
     FormWindow& title = *session.windowOf(screens.show("title"));
-    // The offscreen display is the largest screen's own size: no room to grow.
-    ASSERT_EQ(session.largestFittingZoom(), 1.0);
+    // The offscreen display is the largest screen's own size, and its windows have a frame: no room
+    // to grow.
+    ASSERT_LT(session.largestFittingZoom(), 1.25);
 
     QTest::keyClick(&board, Qt::Key_Plus, Qt::ControlModifier);
     EXPECT_EQ(session.zoom(), 1.0) << "refused";

@@ -2,7 +2,9 @@
 resized to 1.5 times its size by a drag of its frame's corner, keeps its layout (read from the
 screen's pixels) and its shape; a die dragged onto CREW at that size lands there; Ctrl+Plus and
 Ctrl+0 zoom in and back to the layout's size; a zoom too large for the display is refused; and
-the zoom chosen is there again, in the player's settings, after a restart.
+the zoom chosen is there again, in the player's settings, after a restart. The backdrop is a
+splash window, which a taskbar and a pager leave out (asked of libwnck), while the options
+screen is listed.
 
 usage: window_zoom_test.py BRINEMARK_PROGRAM BUILD_TREE [SCREENSHOT_FOLDER]"""
 
@@ -10,9 +12,9 @@ import os
 import sys
 import time
 
-from e2e_support import (BOARD_BLUE, BOARD_EXIT, HUMAN_BOARD, LAYOUT, NAVY, OPTIONS_TWO_PLAYERS, ORANGE, TITLE_EXIT,
-                         TITLE_OK, TWIPS_PER_PIXEL, Failure, Screenshot, Session, check, main, near,
-                         scratch_working_directory, wait_for)
+from e2e_support import (BOARD_BLUE, BOARD_EXIT, HUMAN_BOARD, LAYOUT, NAVY, OPTIONS_TWO_PLAYERS, ORANGE,
+                         SYSTEM_PYTHON, TITLE_EXIT, TITLE_OK, TWIPS_PER_PIXEL, Failure, Screenshot, Session, check,
+                         main, near, scratch_working_directory, wait_for)
 
 SCREEN = (1700, 1300)  # room for the board at 1.5 times with its frame, where it is centred
 BOARD = tuple(twips // TWIPS_PER_PIXEL for twips in HUMAN_BOARD["size"])
@@ -98,6 +100,27 @@ def frame_extents(session, window):
     return tuple(int(v) for v in out.split("=", 1)[1].split(","))
 
 
+TASKBAR_VIEW = os.path.join(os.path.dirname(os.path.abspath(__file__)), "taskbar_view.py")
+
+
+def taskbar_lists(session):
+    """{window: the lists it appears in ("taskbar", "pager")}, as a taskbar and a pager see them."""
+    listing = session.run([SYSTEM_PYTHON, TASKBAR_VIEW])
+    check(listing.returncode == 0, "taskbar_view.py: %s" % listing.stderr)
+    return {line.split()[0]: set(line.split()[1:]) for line in listing.stdout.splitlines()}
+
+
+def check_backdrop_unlisted(session, backdrop, screen):
+    """The backdrop is in neither list, the screen above it (a window of the game) in both."""
+    hints = session.run(["xprop", "-id", backdrop, "_NET_WM_WINDOW_TYPE", "_NET_WM_STATE"]).stdout
+    print("the backdrop's hints:\n" + hints)
+    check("_NET_WM_WINDOW_TYPE_SPLASH" in hints, "the backdrop is not a splash window: %s" % hints)
+    lists = taskbar_lists(session)
+    print("taskbar and pager: %s" % lists)
+    check(lists.get(backdrop) == set(), "the backdrop is listed in %s" % lists.get(backdrop))
+    check(lists.get(screen) == {"taskbar", "pager"}, "the game's screen is listed in %s" % lists.get(screen))
+
+
 def same_layout(small, small_origin, large, large_origin, zoom):
     """The fraction of points on a grid over the board whose colour at the zoom matches the
     colour at the layout's size: the same picture, only larger."""
@@ -134,8 +157,11 @@ def test():
             title, shape = game.window_of_size(" ", TITLE, "the title screen")
             wait_for("the title to be painted", lambda: near(shot(session).pixel(shape[0] + 4, shape[1] + 4), NAVY, 2))
             click(session, middle(TITLE_OK, shape, 1))
-            _, shape = wait_for("the options screen", lambda: next(
+            options, shape = wait_for("the options screen", lambda: next(
                 ((w, g) for w, g in game.windows(" ").items() if w != title and g[2:] != SCREEN), None))
+            backdrop = wait_for("the backdrop", lambda: next(
+                (w for w, g in game.windows("Brinemark").items() if g[2:] == SCREEN), None))
+            check_backdrop_unlisted(session, backdrop, options)
             time.sleep(0.3)
             click(session, middle(OPTIONS_TWO_PLAYERS, shape, 1))
             board, shape = game.window_of_size("Brinemark", BOARD, "the board")

@@ -1,6 +1,6 @@
 """Builds the Debian package from the build tree with CPack, checks its control fields, unpacks
 it into a scratch root and checks what lands there: the programs in /usr/games, the menu entry
-naming the installed launcher, the icons, the AppStream description, the manual page (which
+starting /usr/games/brinemark, the icons, the AppStream description, the manual page (which
 man renders without a warning) and the copyright file. The unpacked program answers --version,
 and lintian finds no error in the package.
 
@@ -42,8 +42,8 @@ def test():
         unpacked = session.run(["dpkg", "-x", deb, root])
         check(unpacked.returncode == 0, "dpkg -x: " + unpacked.stderr)
         usr = os.path.join(root, "usr")
-        for program in ("brinemark", "brinemark-launcher"):
-            path = os.path.join(usr, "games", program)
+        for program in ("games/brinemark", "libexec/brinemark/brinemark"):
+            path = os.path.join(usr, program)
             check(os.path.isfile(path) and os.access(path, os.X_OK), "no program " + path)
         for path in ("share/applications/%s.desktop" % APP_ID, "share/metainfo/%s.metainfo.xml" % APP_ID,
                      "share/icons/hicolor/48x48/apps/%s.png" % APP_ID, "share/man/man6/brinemark.6.gz",
@@ -52,15 +52,13 @@ def test():
                      "share/brinemark/wav/click.wav"):
             check(os.path.isfile(os.path.join(usr, path)), "the package lacks /usr/" + path)
         with open(os.path.join(usr, "share", "applications", APP_ID + ".desktop"), encoding="utf-8") as entry:
-            check('Exec="/usr/games/brinemark-launcher"' in entry.read().splitlines(),
-                  "the menu entry does not start /usr/games/brinemark-launcher")
-        launcher_page = os.path.join(usr, "share", "man", "man6", "brinemark-launcher.6.gz")
-        check(os.readlink(launcher_page) == "brinemark.6.gz", "the launcher has no manual page")
+            check('Exec="/usr/games/brinemark"' in entry.read().splitlines(),
+                  "the menu entry does not start /usr/games/brinemark")
 
         page = session.run(["man", "--warnings", "-P", "cat", "-l", os.path.join(usr, "share/man/man6/brinemark.6.gz")],
                            env=dict(session.env, MANWIDTH="80"))
         check(page.returncode == 0 and not page.stderr.strip(), "man: %s" % page.stderr)
-        for text in ("BRINEMARK(6)", "NAME", "brinemark-launcher", "--version", "Ctrl+Plus"):
+        for text in ("BRINEMARK(6)", "NAME", "XDG_STATE_HOME", "--version", "Ctrl+Plus"):
             check(text in page.stdout, "the manual page lacks %r:\n%s" % (text, page.stdout))
 
         version = session.run([os.path.join(usr, "games", "brinemark"), "--version"],

@@ -1,26 +1,36 @@
-"""Installs the build into a scratch prefix whose path has a space in it, checks what landed there
-and validates the menu entry and the AppStream description; then starts the menu's command under
-Xvfb from an unrelated folder with a scratch home (a space in it too), plays OK, "2" and Exit with
-real clicks, and checks that the saved game lands in the player's own folder and nothing under the
-prefix changes. The installation is then moved and started again: the links follow it, and the
-saved game comes back with Restart Previous Game.
+"""Installs the build into a player's ~/.local (a space in its path), checks what landed there and
+validates the menu entry and the AppStream description. A saved game lies in the data folder,
+where earlier versions kept it, which with this prefix is the installation's own. Then
+`brinemark` is typed in an empty folder under Xvfb: the title shows its picture, the saved game
+has moved to the player's state folder and comes back with Restart Previous Game, the board's
+backdrop is left out of a taskbar and a pager, the board maximized stands centred, and the
+board's Exit keeps the game in the state folder; nothing else under the prefix or in the
+starting folder changes. A window manager (openbox) frames the windows. The
+installation is then moved and the menu's command started again: the links follow it, and the
+saved game comes back once more.
 
-usage: install_test.py CMAKE BUILD_TREE PROGRAM_FOLDER (the programs' folder in the prefix)"""
+usage: install_test.py CMAKE BUILD_TREE LAUNCHER_FOLDER PROGRAM_FOLDER (their folders in the prefix)"""
 
 import os
 import shlex
 import shutil
 import subprocess
 import sys
+import time
 
-from e2e_support import (ACCESSIBLE, BOARD_EXIT, NAVY, OPTIONS_TWO_PLAYERS, SCREEN_H, SCREEN_W, TITLE_EXIT, TITLE_OK,
+from e2e_support import (ACCESSIBLE, BOARD_EXIT, NAVY, SCREEN_H, SCREEN_W, TITLE_EXIT,
                          TITLE_RESTART, Failure, Screenshot, Session, can_read_accessible_names, centre, check, click,
                          in_pixels, main, one_window, wait_for)
+from window_maximize_test import double_click_title_bar, maximize_board, start_window_manager
+from window_zoom_test import check_backdrop_unlisted, client_area
 
 APP_ID = "org.example.Brinemark"
 ICON_SIZES = (48, 128, 256, 512)
 LANGUAGES = ("de", "fr", "es")
 ASSETS = ("Images", "wav", "Brinemark Rules.doc") + tuple("Brinemark Rules.%s.doc" % code for code in LANGUAGES)
+
+# Two players, Orange to play in round 2, 7 to 5, sound on, the backdrop up.
+EARLIER_GAME = b"2\r\n0\r\n2\r\n0\r\n7\r\n5\r\n0\r\n0\r\n1\r\n1\r\n"
 
 # Controls in twips inside their windows (Left, Top, Width, Height); see tests/e2e.
 TITLE_PICTURE = (330, 1980, 4800, 3120)
@@ -62,9 +72,9 @@ def exec_program(exec_value):
     return words[0]
 
 
-def check_installed_tree(prefix, build_tree, program_folder):
-    for program in ("brinemark", "brinemark-launcher"):
-        path = os.path.join(prefix, program_folder, program)
+def check_installed_tree(prefix, build_tree, launcher_folder, program_folder):
+    for folder in (launcher_folder, program_folder):
+        path = os.path.join(prefix, folder, "brinemark")
         check(os.path.isfile(path) and os.access(path, os.X_OK), "no program " + path)
     data = os.path.join(prefix, "share", "brinemark")
     for folder in ("Images", "wav"):
@@ -79,7 +89,7 @@ def check_installed_tree(prefix, build_tree, program_folder):
         check(png_size(icon) == (size, size), "%s is %dx%d" % ((icon,) + png_size(icon)))
 
 
-def check_metadata(session, prefix, program_folder):
+def check_metadata(session, prefix, launcher_folder):
     entry_file = os.path.join(prefix, "share", "applications", APP_ID + ".desktop")
     metainfo = os.path.join(prefix, "share", "metainfo", APP_ID + ".metainfo.xml")
     check(os.path.isfile(entry_file), "no menu entry " + entry_file)
@@ -92,13 +102,15 @@ def check_metadata(session, prefix, program_folder):
     entry = desktop_entry(entry_file)
     check(entry.get("Icon") == APP_ID, "the entry's icon is %r" % entry.get("Icon"))
     launcher = exec_program(entry["Exec"])
-    check(launcher == os.path.join(prefix, program_folder, "brinemark-launcher"),
+    check(launcher == os.path.join(prefix, launcher_folder, "brinemark"),
           "the entry starts %r, not the installed launcher" % launcher)
     return launcher
 
 
 def wait_for_window(session, name, what, unlike=(), size=None):
-    return wait_for(what, lambda: one_window(session, name, unlike, size))
+    """The window and its own area on the screen, inside the window manager's frame."""
+    window, _ = wait_for(what, lambda: one_window(session, name, unlike, size))
+    return window, client_area(session, window)
 
 
 def title_painted(session, origin):
@@ -119,6 +131,11 @@ def start_launcher(session, launcher, elsewhere, log, arguments=(), environment=
     return session.start_program([launcher] + list(arguments), log, cwd=elsewhere, env=env)
 
 
+def without_data_folder(state):
+    """A tree's state less the data folder's own entry, whose time changes as a file leaves it."""
+    return {path: info for path, info in state.items() if path != os.path.join("share", "brinemark")}
+
+
 def check_game_folder(game_folder, prefix):
     data = os.path.join(prefix, "share", "brinemark")
     for asset in ASSETS:
@@ -129,38 +146,54 @@ def check_game_folder(game_folder, prefix):
 
 
 def test():
-    cmake, build_tree, program_folder = sys.argv[1], os.path.abspath(sys.argv[2]), sys.argv[3]
+    cmake, build_tree = sys.argv[1], os.path.abspath(sys.argv[2])
+    launcher_folder, program_folder = sys.argv[3], sys.argv[4]
     for tool in ("desktop-file-validate", "appstreamcli", "Xvfb", "xdotool", "import"):
         check(shutil.which(tool) is not None, tool + " is missing: run scripts/install-deps --tests")
     with Session() as session:
-        prefix = os.path.join(session.root, "install root")
-        result = session.run([cmake, "--install", build_tree, "--prefix", prefix], timeout=120)
-        check(result.returncode == 0, "cmake --install: %s%s" % (result.stdout, result.stderr))
-        check_installed_tree(prefix, build_tree, program_folder)
-        launcher = check_metadata(session, prefix, program_folder)
-        installed = tree_state(prefix)
-
         home = session.folder("home of a player")
         session.env["HOME"] = home
-        game_folder = os.path.join(home, ".local", "share", "brinemark")
+        prefix = os.path.join(home, ".local")
+        result = session.run([cmake, "--install", build_tree, "--prefix", prefix], timeout=120)
+        check(result.returncode == 0, "cmake --install: %s%s" % (result.stdout, result.stderr))
+        check_installed_tree(prefix, build_tree, launcher_folder, program_folder)
+        launcher = check_metadata(session, prefix, launcher_folder)
+        installed = tree_state(prefix)
+
+        earlier = os.path.join(prefix, "share", "brinemark", "lastgame.inf")
+        with open(earlier, "wb") as saved_game:
+            saved_game.write(EARLIER_GAME)
+        state_home = session.folder("state of a player")
+        session.env["XDG_STATE_HOME"] = state_home
+        game_folder = os.path.join(state_home, "brinemark")
+        saved = os.path.join(game_folder, "lastgame.inf")
         elsewhere = session.folder("somewhere else")
+        session.env["PATH"] = os.path.join(prefix, launcher_folder) + os.pathsep + session.env["PATH"]
         session.start_xvfb("%dx%dx24" % (SCREEN_W, SCREEN_H))
+        start_window_manager(session)
         log = open(os.path.join(session.root, "program.log"), "w")
 
         try:
-            game = start_launcher(session, launcher, elsewhere, log)
+            game = start_launcher(session, "brinemark", elsewhere, log)
             title, (left, top, _, _) = wait_for_window(session, " ", "the title screen")
             wait_for("the title screen and its picture", title_painted(session, (left, top)))
             check(os.path.realpath("/proc/%d/cwd" % game.pid) == os.path.realpath(game_folder),
                   "the program runs in %s" % os.path.realpath("/proc/%d/cwd" % game.pid))
             check_game_folder(game_folder, prefix)
-            click(session, centre(TITLE_OK, (left, top)))
-            _, (left, top, _, _) = wait_for_window(session, " ", "the options screen", unlike=(title,))
-            click(session, centre(OPTIONS_TWO_PLAYERS, (left, top)))
-            _, (left, top, _, _) = wait_for_window(session, "Brinemark", "the board", size=(800, 600))
+            check(not os.path.lexists(earlier), "the saved game is still in the installation")
+            with open(saved, "rb") as moved_game:
+                check(moved_game.read() == EARLIER_GAME, "the saved game changed on its way")
+            moved_file = os.stat(saved).st_ino
+            time.sleep(0.3)  # the window manager may still be placing the window
+            click(session, centre(TITLE_RESTART, (left, top)))
+            board, _ = wait_for_window(session, "Brinemark", "the restored board", size=(800, 600))
+            backdrop, _ = wait_for_window(session, "Brinemark", "the backdrop", size=(SCREEN_W, SCREEN_H))
+            check_backdrop_unlisted(session, backdrop, board)
+            maximize_board(session, board, (SCREEN_W, SCREEN_H))
+            double_click_title_bar(session, board)
+            _, (left, top, _, _) = wait_for_window(session, "Brinemark", "the board restored", size=(800, 600))
             click(session, centre(BOARD_EXIT, (left, top)))
-            saved = os.path.join(game_folder, "lastgame.inf")
-            wait_for("the saved game", lambda: os.path.isfile(saved))
+            wait_for("the saved game written again", lambda: os.stat(saved).st_ino != moved_file)
             title, (left, top, _, _) = wait_for_window(session, " ", "the title screen again")
             click(session, centre(TITLE_EXIT, (left, top)))
             wait_for("the program to end", lambda: game.poll() is not None)
@@ -169,18 +202,20 @@ def test():
             log.flush()
             print(open(log.name).read(), file=sys.stderr)
             raise
-        check(tree_state(prefix) == installed, "the game wrote into the installation")
+        check(without_data_folder(tree_state(prefix)) == without_data_folder(installed),
+              "the game wrote into the installation")
         check(os.listdir(elsewhere) == [], "the game wrote into its starting folder: %s" % os.listdir(elsewhere))
 
         # An installation moved elsewhere: the links follow it, the saved game stays the player's,
         # and the program speaks German (read by a screen reader when the machine has one).
         moved = os.path.join(session.root, "moved install")
         os.rename(prefix, moved)
+        installed = tree_state(moved)
         readable = can_read_accessible_names()
         if readable:
             session.start_session_bus()
         try:
-            game = start_launcher(session, os.path.join(moved, program_folder, "brinemark-launcher"), elsewhere, log,
+            game = start_launcher(session, os.path.join(moved, launcher_folder, "brinemark"), elsewhere, log,
                                   ["--lang", "de"], ACCESSIBLE)
             title, (left, top, _, _) = wait_for_window(session, " ", "the title screen from the moved installation")
             wait_for("the title screen and its picture", title_painted(session, (left, top)))

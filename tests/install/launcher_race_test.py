@@ -1,5 +1,5 @@
 """Many launchers started at once, as a double click on the menu entry does: each round starts
-twenty at the same moment on a fresh data home. Every one of them must start the game in the
+twenty at the same moment on a fresh state home. Every one of them must start the game in the
 player's game folder, whose links then point into the installation, and nothing under the
 installation prefix may change. The installed program is replaced by a stand-in that notes
 where it was started, so that no display is needed.
@@ -7,8 +7,8 @@ where it was started, so that no display is needed.
   read-only - a game folder that takes no new file: the launcher says it cannot make the links
               and ends with status 1, without starting the game.
 
-usage: launcher_race_test.py CMAKE BUILD_TREE PROGRAM_FOLDER [read-only]
-       (PROGRAM_FOLDER: the programs' folder in the prefix)"""
+usage: launcher_race_test.py CMAKE BUILD_TREE LAUNCHER_FOLDER PROGRAM_FOLDER [read-only]
+       (the launcher's and the program's folders in the prefix)"""
 
 import os
 import shutil
@@ -41,7 +41,7 @@ def listing(root):
 
 def race(session, launcher, home):
     env = dict(session.env, HOME=home)
-    env.pop("XDG_DATA_HOME", None)
+    env.pop("XDG_STATE_HOME", None)
     go = threading.Barrier(LAUNCHERS)
     results = [None] * LAUNCHERS
 
@@ -58,7 +58,7 @@ def race(session, launcher, home):
     return results
 
 
-def install_with_stand_in(session, cmake, build_tree, program_folder):
+def install_with_stand_in(session, cmake, build_tree, launcher_folder, program_folder):
     """The build installed into a scratch prefix, its program a stand-in; the prefix and the launcher."""
     prefix = os.path.join(session.root, "install root")
     result = session.run([cmake, "--install", build_tree, "--prefix", prefix], timeout=120)
@@ -68,12 +68,12 @@ def install_with_stand_in(session, cmake, build_tree, program_folder):
     with open(program, "w") as stand_in:
         stand_in.write(STAND_IN)
     os.chmod(program, 0o755)
-    return prefix, os.path.join(prefix, program_folder, "brinemark-launcher")
+    return prefix, os.path.join(prefix, launcher_folder, "brinemark")
 
 
 def read_only_game_folder(session, launcher):
     home = session.folder("home")
-    game_folder = session.folder("home/.local/share/brinemark")
+    game_folder = session.folder("home/.local/state/brinemark")
     os.chmod(game_folder, 0o555)
     wrapper = ()
     if os.geteuid() == 0:
@@ -89,27 +89,27 @@ def read_only_game_folder(session, launcher):
             return SKIP
         wrapper = ("unshare", "-U")
     env = dict(session.env, HOME=home)
-    env.pop("XDG_DATA_HOME", None)
+    env.pop("XDG_STATE_HOME", None)
     result = subprocess.run([*wrapper, launcher], cwd=session.root, env=env, capture_output=True, text=True, timeout=60)
     check(result.returncode == 1, "the launcher ended with %d: %s" % (result.returncode, result.stderr))
-    check("brinemark-launcher: cannot link " in result.stderr, "the launcher said %r" % result.stderr)
+    check("brinemark: cannot link " in result.stderr, "the launcher said %r" % result.stderr)
     check(not [name for name in os.listdir(home) if name.startswith("started.")], "the game was started")
     check(os.listdir(game_folder) == [], "the game folder holds %s" % os.listdir(game_folder))
     print("a read-only game folder: %s" % result.stderr.strip().splitlines()[-1])
 
 
 def test():
-    cmake, build_tree, program_folder = sys.argv[1], os.path.abspath(sys.argv[2]), sys.argv[3]
+    cmake, build_tree, launcher_folder, program_folder = sys.argv[1], os.path.abspath(sys.argv[2]), *sys.argv[3:5]
     with Session() as session:
-        prefix, launcher = install_with_stand_in(session, cmake, build_tree, program_folder)
-        if sys.argv[4:] == ["read-only"]:
+        prefix, launcher = install_with_stand_in(session, cmake, build_tree, launcher_folder, program_folder)
+        if sys.argv[5:] == ["read-only"]:
             return read_only_game_folder(session, launcher)
         data = os.path.realpath(os.path.join(prefix, "share", "brinemark"))
         installed = listing(prefix)
 
         for round_number in range(ROUNDS):
             home = session.folder("home %d" % round_number)
-            game_folder = os.path.realpath(home) + "/.local/share/brinemark"
+            game_folder = os.path.realpath(home) + "/.local/state/brinemark"
             results = race(session, launcher, home)
             failed = [r for r in results if r.returncode != 0]
             check(not failed, "round %d: %d of %d launchers failed: %s" % (

@@ -91,7 +91,7 @@ void ControlView::syncCommon()
     QWidget& view = widget();
     // Edges are rounded, not sizes, so that neighbouring controls meet without gaps.
     const int left = toPixels(control_.Left), top = toPixels(control_.Top);
-    const QRect geometry(left, top, toPixels(control_.Left + control_.Width) - left,
+    const QRect geometry(origin_.x() + left, origin_.y() + top, toPixels(control_.Left + control_.Width) - left,
                          toPixels(control_.Top + control_.Height) - top);
     if (fresh_ || geometry != geometry_) {
         geometry_ = geometry;

@@ -35,8 +35,13 @@ public:
     // The window's pixel ratio has changed: what the view keeps of its looks must be looked at
     // again.
     virtual void windowChanged() {}
-    // Logical pixels per layout pixel (15 twips); the next sync() lays the widget out anew.
-    void setZoom(double zoom) { zoom_ = zoom; }
+    // Logical pixels per layout pixel (15 twips), and where the layout's corner stands in the
+    // window; the next sync() lays the widget out anew.
+    void setPlacement(double zoom, QPoint origin)
+    {
+        zoom_ = zoom;
+        origin_ = origin;
+    }
     double zoom() const { return zoom_; }
 
     // Creates the widget for the control's kind as a child of parent.
@@ -60,6 +65,7 @@ protected:
 private:
     Control& control_;
     double zoom_ = 1.0;
+    QPoint origin_;
     double fontZoom_ = 0;
     QRect geometry_;
     bool visible_ = false;

@@ -137,10 +137,10 @@ bool DesktopSession::setZoom(double zoom)
 
 void DesktopSession::fitZoomToDisplay(double lowest)
 {
-    if (zoom_ <= lowest || zoom_ <= largestFittingZoom())
+    const double largest = largestFittingZoom();
+    if (zoom_ <= lowest || zoom_ <= largest)
         return;
-    const auto fitting =
-        std::find_if(ZoomSteps.rbegin(), ZoomSteps.rend(), [this](double z) { return z <= largestFittingZoom(); });
+    const auto fitting = std::find_if(ZoomSteps.rbegin(), ZoomSteps.rend(), [largest](double z) { return z <= largest; });
     // Not remembered: the player chose the larger zoom, for a larger display.
     applyZoom(std::max(lowest, fitting == ZoomSteps.rend() ? ZoomSteps.front() : *fitting), false);
 }

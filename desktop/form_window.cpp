@@ -130,7 +130,6 @@ void FormWindow::sync()
     }
     for (const auto& view : views_)
         view->sync();
-    placeFromOrigin();
     syncStacking();
     if (fresh_)
         focusFirstStop();
@@ -168,26 +167,11 @@ void FormWindow::setZoom(double zoom)
 
 void FormWindow::showControlsAt(double zoom, QPoint origin)
 {
-    if (zoom != shownZoom_) {
-        shownZoom_ = zoom;
-        for (const auto& view : views_)
-            view->setZoom(shownZoom_);
-    }
+    shownZoom_ = zoom;
     origin_ = origin;
+    for (const auto& view : views_)
+        view->setPlacement(shownZoom_, origin_);
     sync();
-}
-
-void FormWindow::placeFromOrigin()
-{
-    if (origin_.isNull() && placedFrom_.isNull())
-        return;
-    for (const auto& view : views_) {
-        const Control& control = view->control();
-        const QPoint at = origin_ + QPoint(toPixels(control.Left, shownZoom_), toPixels(control.Top, shownZoom_));
-        if (view->widget().pos() != at)
-            view->widget().move(at);
-    }
-    placedFrom_ = origin_;
 }
 
 bool FormWindow::filling() const
@@ -325,7 +309,7 @@ void FormWindow::addMissingViews()
         if (viewFor_.contains(control))
             continue;
         std::unique_ptr<ControlView> view = ControlView::create(*control, this);
-        view->setZoom(shownZoom_);
+        view->setPlacement(shownZoom_, origin_);
         QWidget& widget = view->widget();
         widget.installEventFilter(this);
         // Toggled, not clicked: assistive tools toggle a check box without clicking it.

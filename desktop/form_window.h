@@ -89,9 +89,6 @@ private:
     bool filling() const;
     void fillWindow();
     void showControlsAt(double zoom, QPoint origin);
-    // ControlView places its widget from the window's corner; a filled window's controls stand
-    // off it, centred.
-    void placeFromOrigin();
     void reportFrame();
 
     Form* form_;
@@ -113,8 +110,7 @@ private:
 
     double zoom_ = 1.0;
     double shownZoom_ = 1.0;  // the controls', which differs from zoom_ while filling
-    QPoint origin_;           // where the controls' corner stands
-    QPoint placedFrom_;       // the origin the widgets were last placed from
+    QPoint origin_;           // where the controls' corner stands: off the window's while filling
     QSize frame_;
     std::function<void(QSize)> frameSeen_;
     std::function<void(int)> zoomStepped_;

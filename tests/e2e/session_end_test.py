@@ -41,15 +41,21 @@ BOARDS = [
 ]
 
 
-def ended_with_zero(game, what):
+def ended_with(game, what, status):
     try:
         game.process.wait(10)
     except subprocess.TimeoutExpired:
         check(False, "%s: the program did not end" % what)
-    check(game.process.returncode == 0, "%s: the program ended with status %d" % (what, game.process.returncode))
+    check(game.process.returncode == status, "%s: the program ended with status %d" % (what, game.process.returncode))
 
 
-def signal_on_board(program, build_tree, what, position, signals):
+def ended_with_zero(game, what):
+    ended_with(game, what, 0)
+
+
+def ended_in_play(program, build_tree, what, position, end, status):
+    """Restarts the saved position, has end(session, game, board's origin) end the program in play,
+    and checks it ended with status and saved the game in play, with nothing left beside it."""
     with Session() as session:
         game = Game(session, program, build_tree)
         saved = os.path.join(game.folder, "lastgame.inf")
@@ -57,13 +63,8 @@ def signal_on_board(program, build_tree, what, position, signals):
             file.write(record(position, b"\n"))
         try:
             game.click(TITLE_RESTART, game.title())
-            origin = game.board()
-            if position[3] == 0:
-                game.click(THROW_BUTTON, origin)  # a turn in progress
-            time.sleep(0.5)
-            for number in signals:
-                os.kill(game.process.pid, number)
-            ended_with_zero(game, what)
+            end(session, game, game.board())
+            ended_with(game, what, status)
         except Exception:
             print(game.fail_log(), file=sys.stderr)
             raise
@@ -71,7 +72,17 @@ def signal_on_board(program, build_tree, what, position, signals):
         check(contents == record(position, b"\r\n"), "%s: saved %r" % (what, contents))
         check(sorted(os.listdir(game.folder)) == ["Images", "lastgame.inf", "wav"],
               "%s: files left behind: %s" % (what, os.listdir(game.folder)))
-        print("%s: the game in play was saved, status 0" % what)
+        print("%s: the game in play was saved, status %d" % (what, status))
+
+
+def signal_on_board(program, build_tree, what, position, signals):
+    def end(session, game, origin):
+        if position[3] == 0:
+            game.click(THROW_BUTTON, origin)  # a turn in progress
+        time.sleep(0.5)
+        for number in signals:
+            os.kill(game.process.pid, number)
+    ended_in_play(program, build_tree, what, position, end, 0)
 
 
 # (what, the saved position, how long after Throw Dice the server ends, its signal)
@@ -83,34 +94,15 @@ DISPLAY_LOSSES = [
 
 
 def display_lost_on_board(program, build_tree, what, position, after_throw, number):
-    with Session() as session:
-        game = Game(session, program, build_tree)
-        saved = os.path.join(game.folder, "lastgame.inf")
-        with open(saved, "wb") as file:
-            file.write(record(position, b"\n"))
-        try:
-            game.click(TITLE_RESTART, game.title())
-            origin = game.board()
-            if after_throw is None:
-                time.sleep(1.5)  # the computer's throw has started
-            else:
-                game.click(THROW_BUTTON, origin)
-                time.sleep(after_throw)
-            session.display_server.send_signal(number)
-            try:
-                game.process.wait(10)
-            except subprocess.TimeoutExpired:
-                check(False, "%s: the program did not end" % what)
-            # Qt's own status after its message; a sanitizer's report would change it.
-            check(game.process.returncode == 1, "%s: the program ended with status %d" % (what, game.process.returncode))
-        except Exception:
-            print(game.fail_log(), file=sys.stderr)
-            raise
-        contents = open(saved, "rb").read()
-        check(contents == record(position, b"\r\n"), "%s: saved %r" % (what, contents))
-        check(sorted(os.listdir(game.folder)) == ["Images", "lastgame.inf", "wav"],
-              "%s: files left behind: %s" % (what, os.listdir(game.folder)))
-        print("%s: the game in play was saved, status 1" % what)
+    def end(session, game, origin):
+        if after_throw is None:
+            time.sleep(1.5)  # the computer's throw has started
+        else:
+            game.click(THROW_BUTTON, origin)
+            time.sleep(after_throw)
+        session.display_server.send_signal(number)
+    # Qt's own status after its message; a sanitizer's report would change it.
+    ended_in_play(program, build_tree, what, position, end, 1)
 
 
 def signal_without_game(program, build_tree, where, number):

@@ -109,6 +109,8 @@ void DesktopSession::settle()
     for (auto& [form, window] : windows_)
         window->sync();
     screens_.collect();
+    if (afterSettle_)
+        afterSettle_();
 }
 
 FormWindow* DesktopSession::windowOf(const Form& form) const

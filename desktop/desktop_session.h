@@ -25,8 +25,10 @@ public:
     void formUnloaded(Form& form) override;
     void quitRequested() override;
 
-    // After an event or a tick: every window brought up to date, closed screens destroyed.
+    // After an event or a tick: every window brought up to date, closed screens destroyed, and
+    // then what was set with setAfterSettle done.
     void settle();
+    void setAfterSettle(std::function<void()> after) { afterSettle_ = std::move(after); }
 
     FormWindow* windowOf(const Form& form) const;
 
@@ -62,6 +64,7 @@ private:
     double zoom_ = 1.0;
     QSize frame_{0, 0};  // the largest frame seen around a window
     std::function<void(double)> zoomChanged_;
+    std::function<void()> afterSettle_;
     QObject displayWatch_;  // the connections to the screens' changes
     QTimer displaySettle_;  // one change of the display often comes as several signals
 };

@@ -27,6 +27,7 @@ public:
     DesktopSession& session() { return session_; }
     GlobalState& state() { return state_; }
     Platform& platform() { return platform_; }
+    WorkingDirectoryFiles& files() { return files_; }
 
     // The fonts the screens ask for, as this desktop has them.
     static void substituteFonts();

@@ -4,6 +4,7 @@
 #include "all_screens.h"
 #include "command_line.h"
 #include "game_runtime.h"
+#include "kept_through_crash.h"
 #include "program_start.h"
 #include "remembered_zoom.h"
 #include "session_end.h"
@@ -42,9 +43,27 @@ int main(int argc, char* argv[])
     SessionEndWatcher sessionEnd([&game] { game.screens().endSession(); });
     // So does a broken connection to the display, which Qt answers with exit().
     const KeptAtExit keptAtExit([&game] { game.screens().keepBeforeEnd(); });
+    // And so does a crash: what the game would keep is made ready each time the screens settle,
+    // since a crash leaves nothing to work it out with.
+    KeptThroughCrash keptThroughCrash;
+    // A save beyond the file-size limit fails as on a full disk, rather than ending the program.
+    ignoreFileSizeSignal();
+    std::optional<WorkingDirectoryFiles::Write> readyForCrash;
+    game.session().setAfterSettle([&] {
+        auto kept = game.files().withheld([&game] { game.screens().keepBeforeEnd(); });
+        if (kept == readyForCrash)
+            return;
+        readyForCrash = std::move(kept);
+        if (readyForCrash)
+            keptThroughCrash.keep(game.files().pathOf(readyForCrash->name), readyForCrash->contents);
+        else
+            keptThroughCrash.keep({}, {});
+    });
     // A window size on the command line is for that run alone.
     const RememberedZoom zoom(game.session(), !zoomForThisRun);
     startProgram(game.platform(), game.state());
     game.session().settle();
-    return QApplication::exec();
+    const int status = QApplication::exec();
+    game.session().setAfterSettle({});
+    return status;
 }

@@ -186,7 +186,22 @@ std::optional<std::string> WorkingDirectoryFiles::read(const std::string& name, 
 
 bool WorkingDirectoryFiles::write(const std::string& name, const std::string& contents)
 {
+    if (withheld_) {
+        *withheld_ = Write{name, contents};
+        return true;
+    }
     return writeWhole(fileToWrite(folder_, name), contents, name);
+}
+
+fs::path WorkingDirectoryFiles::pathOf(const std::string& name) const { return fileToWrite(folder_, name); }
+
+std::optional<WorkingDirectoryFiles::Write> WorkingDirectoryFiles::withheld(const std::function<void()>& writes)
+{
+    std::optional<Write> last;
+    withheld_ = &last;
+    writes();
+    withheld_ = nullptr;
+    return last;
 }
 
 }  // namespace brinemark

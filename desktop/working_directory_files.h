@@ -1,6 +1,8 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
+#include <optional>
 #include <string>
 
 #include "platform.h"
@@ -16,8 +18,19 @@ public:
     std::optional<std::string> read(const std::string& name, std::size_t maxBytes) override;
     bool write(const std::string& name, const std::string& contents) override;
 
+    // The file that writes would write last, and its contents, found without writing it.
+    struct Write {
+        std::string name;
+        std::string contents;
+        friend bool operator==(const Write&, const Write&) = default;
+    };
+    std::optional<Write> withheld(const std::function<void()>& writes);
+    // Where write() puts the file of that name.
+    std::filesystem::path pathOf(const std::string& name) const;
+
 private:
     std::filesystem::path folder_;
+    std::optional<Write>* withheld_ = nullptr;  // while withheld() runs
 };
 
 // Writes the file so that it holds either what it held or the contents, never a part: through a

@@ -40,12 +40,12 @@ def throw_button(board):
 class Game:
     """The program in a scratch folder on its own X display."""
 
-    def __init__(self, session, program, build_tree):
+    def __init__(self, session, program, build_tree, wrapper=()):
         self.session = session
         session.start_xvfb("%dx%dx24" % (SCREEN_W, SCREEN_H))
         self.folder = scratch_working_directory(session, build_tree)
         self.log = open(os.path.join(session.root, "program.log"), "w")
-        self.process = session.start_program([program], self.log, cwd=self.folder,
+        self.process = session.start_program([*wrapper, program], self.log, cwd=self.folder,
                                              env=dict(session.env, QT_QPA_PLATFORM="xcb"))
         self.title_window = None
 

@@ -10,11 +10,15 @@
   display-lost - the X server ends (SIGTERM or SIGKILL) while a game is in play, mid-roll, with
             the dice settled, or on the computer's turn: the game in play is saved as a signal
             saves it, and the program ends (with status 1, as Qt ends it).
+  crash   - SIGSEGV or SIGABRT during a restarted game: the game in play is saved before the
+            program dies of that signal; on the title screen the saved game is left as it was.
+  file-size-limit - under a file-size limit smaller than a saved game, Exit leaves the saved game
+            as it was and the program goes on: a second game starts and ends the same way.
 
 The saved game the program starts from is written with bare line feeds, which the program reads
 but never writes: a record in the program's own form shows that it was written again.
 
-usage: session_end_test.py boards|no-game|session-manager|display-lost BRINEMARK_PROGRAM BUILD_TREE SESSION_MANAGER_PROBE"""
+usage: session_end_test.py boards|no-game|session-manager|display-lost|crash|file-size-limit BRINEMARK_PROGRAM BUILD_TREE SESSION_MANAGER_PROBE"""
 
 import os
 import signal
@@ -23,7 +27,7 @@ import sys
 import time
 
 from board_throw_test import THROW_BUTTON
-from e2e_support import OPTIONS_TWO_PLAYERS, TITLE_OK, TITLE_RESTART, Session, check, main  # noqa: F401
+from e2e_support import BOARD_EXIT, OPTIONS_TWO_PLAYERS, TITLE_OK, TITLE_RESTART, Session, check, main  # noqa: F401
 from game_flow_test import Game
 
 
@@ -46,7 +50,8 @@ def ended_with(game, what, status):
         game.process.wait(10)
     except subprocess.TimeoutExpired:
         check(False, "%s: the program did not end" % what)
-    check(game.process.returncode == status, "%s: the program ended with status %d" % (what, game.process.returncode))
+    statuses = status if isinstance(status, tuple) else (status,)
+    check(game.process.returncode in statuses, "%s: the program ended with status %d" % (what, game.process.returncode))
 
 
 def ended_with_zero(game, what):
@@ -72,17 +77,29 @@ def ended_in_play(program, build_tree, what, position, end, status):
         check(contents == record(position, b"\r\n"), "%s: saved %r" % (what, contents))
         check(sorted(os.listdir(game.folder)) == ["Images", "lastgame.inf", "wav"],
               "%s: files left behind: %s" % (what, os.listdir(game.folder)))
-        print("%s: the game in play was saved, status %d" % (what, status))
+        print("%s: the game in play was saved, status %d" % (what, game.process.returncode))
 
 
-def signal_on_board(program, build_tree, what, position, signals):
+def signal_on_board(program, build_tree, what, position, signals, status=0):
     def end(session, game, origin):
         if position[3] == 0:
             game.click(THROW_BUTTON, origin)  # a turn in progress
         time.sleep(0.5)
         for number in signals:
             os.kill(game.process.pid, number)
-    ended_in_play(program, build_tree, what, position, end, 0)
+    ended_in_play(program, build_tree, what, position, end, status)
+
+
+# (what, the saved position, the fatal signal)
+CRASHES = [
+    ("three seats mid-roll, SIGSEGV", (3, 2, 2, 0, 4, 11, 7, 0, 1, 0), signal.SIGSEGV),
+    ("the computer's board during its turn, SIGABRT", (2, 1, 2, 1, 20, 3, 0, 0, 1, 1), signal.SIGABRT),
+]
+
+
+def died_of(number):
+    """The statuses of a program that died of the signal: a sanitizer reports a SIGSEGV and exits with 1."""
+    return (-number, 1) if "ASAN_OPTIONS" in os.environ and number == signal.SIGSEGV else (-number,)
 
 
 # (what, the saved position, how long after Throw Dice the server ends, its signal)
@@ -105,7 +122,7 @@ def display_lost_on_board(program, build_tree, what, position, after_throw, numb
     ended_in_play(program, build_tree, what, position, end, 1)
 
 
-def signal_without_game(program, build_tree, where, number):
+def signal_without_game(program, build_tree, where, number, status=0):
     with Session() as session:
         game = Game(session, program, build_tree)
         saved = os.path.join(game.folder, "lastgame.inf")
@@ -120,14 +137,14 @@ def signal_without_game(program, build_tree, where, number):
                 game.options()
             time.sleep(0.5)
             os.kill(game.process.pid, number)
-            ended_with_zero(game, where)
+            ended_with(game, where, status)
         except Exception:
             print(game.fail_log(), file=sys.stderr)
             raise
         after = os.stat(saved)
         check(open(saved, "rb").read() == earlier and (after.st_ino, after.st_mtime_ns) == (before.st_ino, before.st_mtime_ns),
               "%s: the saved game was written" % where)
-        print("%s, %s: nothing written, status 0" % (where, signal.Signals(number).name))
+        print("%s, %s: nothing written, status %d" % (where, signal.Signals(number).name, game.process.returncode))
 
 
 def saved_for_the_session_manager(program, build_tree, manager_probe):
@@ -159,6 +176,31 @@ def saved_for_the_session_manager(program, build_tree, manager_probe):
         print("asked to save by the session manager: the game in play was saved, status 0")
 
 
+def saved_past_the_size_limit(program, build_tree):
+    position = (2, 1, 3, 0, 17, 9, 0, 0, 1, 1)
+    earlier = record(position, b"\n")
+    with Session() as session:
+        # Smaller than any saved game: every save goes past it.
+        game = Game(session, program, build_tree, wrapper=("prlimit", "--fsize=8", "--"))
+        saved = os.path.join(game.folder, "lastgame.inf")
+        with open(saved, "wb") as file:
+            file.write(earlier)
+        try:
+            for attempt in ("first", "second"):
+                game.click(TITLE_RESTART, game.title())
+                game.click(BOARD_EXIT, game.board())
+                game.title()
+                time.sleep(0.5)
+                check(game.process.poll() is None, "%s Exit: the program ended with status %s" % (attempt, game.process.poll()))
+                check(open(saved, "rb").read() == earlier, "%s Exit: the saved game changed" % attempt)
+        except Exception:
+            print(game.fail_log(), file=sys.stderr)
+            raise
+        check(sorted(os.listdir(game.folder)) == ["Images", "lastgame.inf", "wav"],
+              "files left behind: %s" % os.listdir(game.folder))
+        print("past the file-size limit: each Exit failed as on a full disk, the saved game kept, the program went on")
+
+
 def test():
     scenario, program, build_tree = sys.argv[1], os.path.abspath(sys.argv[2]), os.path.abspath(sys.argv[3])
     if scenario == "boards":
@@ -169,6 +211,12 @@ def test():
     elif scenario == "display-lost":
         for case in DISPLAY_LOSSES:
             display_lost_on_board(program, build_tree, *case)
+    elif scenario == "crash":
+        for what, position, number in CRASHES:
+            signal_on_board(program, build_tree, what, position, [number], died_of(number))
+        signal_without_game(program, build_tree, "title", signal.SIGSEGV, died_of(signal.SIGSEGV))
+    elif scenario == "file-size-limit":
+        saved_past_the_size_limit(program, build_tree)
     elif scenario == "no-game":
         signal_without_game(program, build_tree, "title", signal.SIGTERM)
         signal_without_game(program, build_tree, "options", signal.SIGHUP)

@@ -3,6 +3,8 @@
 #include <canberra.h>
 
 #include <chrono>
+#include <condition_variable>
+#include <mutex>
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -42,59 +44,100 @@ constexpr std::uint32_t SoundId = 1;
 
 }  // namespace
 
-QtSoundPlayer::QtSoundPlayer(std::filesystem::path workingDirectory) : workingDirectory_(std::move(workingDirectory))
+struct QtSoundPlayer::Queue {
+    std::mutex mutex;
+    std::condition_variable changed;
+    std::optional<OpenRegularFile> next;  // the file to play next
+    bool stopping = false;
+    bool finished = false;
+    QByteArray application;
+};
+
+namespace {
+
+// How long the player waits at its end for a thread held up by the sound server.
+constexpr std::chrono::milliseconds PlayerEndWait{300};
+
+// The player's thread: plays each file queued until the player stops.
+void playQueued(const std::shared_ptr<QtSoundPlayer::Queue>& queue)
 {
-    thread_.setMaxThreadCount(1);
+    ca_context* context = nullptr;
+    std::unique_lock lock(queue->mutex);
+    for (;;) {
+        queue->changed.wait(lock, [&] { return queue->next || queue->stopping; });
+        if (queue->stopping)
+            break;
+        const OpenRegularFile file = std::move(*queue->next);
+        queue->next.reset();
+        lock.unlock();
+        const std::string name = file.openedName();
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            if (!context) {
+                if (ca_context_create(&context) != CA_SUCCESS) {
+                    context = nullptr;
+                    break;
+                }
+                // The sound server's backend alone: where no server answers, the others would
+                // read the sound card's configuration at every sound, for nothing.
+                ca_context_set_driver(context, "pulse");
+                ca_context_change_props(context, CA_PROP_APPLICATION_NAME, queue->application.constData(), nullptr);
+            }
+            ca_context_cancel(context, SoundId);
+            // A context whose server went away stays broken, even once the server is back: a new
+            // one finds it again. Any other failure is silence.
+            if (ca_context_play(context, SoundId, CA_PROP_MEDIA_FILENAME, name.c_str(), nullptr) != CA_ERROR_STATE)
+                break;
+            ca_context_destroy(context);
+            context = nullptr;
+        }
+        lock.lock();
+    }
+    lock.unlock();
+    if (context)
+        ca_context_destroy(context);
+    lock.lock();
+    queue->finished = true;
+    queue->changed.notify_all();
+}
+
+}  // namespace
+
+QtSoundPlayer::QtSoundPlayer(std::filesystem::path workingDirectory)
+    : workingDirectory_(std::move(workingDirectory)), queue_(std::make_shared<Queue>())
+{
+    queue_->application = QCoreApplication::applicationName().toUtf8();
 }
 
 QtSoundPlayer::~QtSoundPlayer()
 {
-    thread_.waitForDone();
-    if (context_)
-        ca_context_destroy(context_);
+    if (!thread_.joinable())
+        return;
+    std::unique_lock lock(queue_->mutex);
+    queue_->stopping = true;
+    queue_->next.reset();
+    queue_->changed.notify_all();
+    const bool finished = queue_->changed.wait_for(lock, PlayerEndWait, [this] { return queue_->finished; });
+    lock.unlock();
+    if (finished)
+        thread_.join();
+    else
+        thread_.detach();
 }
 
 bool QtSoundPlayer::play(const std::string& name)
 {
-    const auto file = findFile(workingDirectory_, name);
-    if (!file || !isRegularFile(*file))
+    const auto found = findFile(workingDirectory_, name);
+    if (!found)
         return false;
-    const std::lock_guard lock(mutex_);
-    const bool queued = next_.has_value();
-    next_ = std::filesystem::absolute(*file).string();
-    if (!queued)
-        thread_.start([this] { playLatest(); });
+    OpenRegularFile file(*found);
+    if (!file.isOpen())
+        return false;
+    if (!thread_.joinable())
+        thread_ = std::thread(playQueued, queue_);
+    const std::lock_guard lock(queue_->mutex);
+    queue_->next = std::move(file);
+    queue_->changed.notify_all();
     return true;
-}
-
-void QtSoundPlayer::playLatest()
-{
-    std::string file;
-    {
-        const std::lock_guard lock(mutex_);
-        file = std::move(*next_);
-        next_.reset();
-    }
-    for (int attempt = 0; attempt < 2; ++attempt) {
-        if (!context_) {
-            if (ca_context_create(&context_) != CA_SUCCESS) {
-                context_ = nullptr;
-                return;
-            }
-            // The sound server's backend alone: where no server answers, the others would read
-            // the sound card's configuration at every sound, for nothing.
-            ca_context_set_driver(context_, "pulse");
-            const QByteArray application = QCoreApplication::applicationName().toUtf8();
-            ca_context_change_props(context_, CA_PROP_APPLICATION_NAME, application.constData(), nullptr);
-        }
-        ca_context_cancel(context_, SoundId);
-        // A context whose server went away stays broken, even once the server is back: a new one
-        // finds it again. Any other failure is silence.
-        if (ca_context_play(context_, SoundId, CA_PROP_MEDIA_FILENAME, file.c_str(), nullptr) != CA_ERROR_STATE)
-            return;
-        ca_context_destroy(context_);
-        context_ = nullptr;
-    }
 }
 
 QtPictureLoader::QtPictureLoader(std::filesystem::path workingDirectory)

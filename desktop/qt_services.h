@@ -1,39 +1,38 @@
 #pragma once
 
 #include <filesystem>
-#include <mutex>
+#include <memory>
 #include <optional>
 #include <random>
 #include <string>
+#include <thread>
 
 #include <QObject>
-#include <QThreadPool>
 
 #include "platform.h"
-
-struct ca_context;
 
 namespace brinemark {
 
 // Plays sound files through libcanberra. Its calls wait for the sound server (connecting, starting
 // a stream), so they run on a thread of the player's own, started with the first sound; only the
-// latest sound asked for while that thread is busy plays.
+// latest sound asked for while that thread is busy plays. The library reads the very file the
+// player checked, so nothing put at its name afterwards can hold it up.
 class QtSoundPlayer final : public SoundPlayer {
 public:
     explicit QtSoundPlayer(std::filesystem::path workingDirectory);
+    // Waits a moment at most for the player's thread: a sound server that does not answer is left
+    // to it, and the program ends without them.
     ~QtSoundPlayer() override;
 
     // False when the name finds no regular file; a file the library cannot play is silent.
     bool play(const std::string& name) override;
 
-private:
-    void playLatest();
+    struct Queue;  // what the player's thread works on, shared with it: it may outlive the player
 
+private:
     std::filesystem::path workingDirectory_;
-    std::mutex mutex_;
-    std::optional<std::string> next_;  // the file to play next, shared with the player's thread
-    ca_context* context_ = nullptr;    // the player's thread's alone
-    QThreadPool thread_;
+    std::shared_ptr<Queue> queue_;
+    std::thread thread_;
 };
 
 class QtPictureLoader final : public PictureLoader {

@@ -31,6 +31,24 @@ bool isRegularFile(const std::filesystem::path& file)
     return true;
 }
 
+OpenRegularFile::~OpenRegularFile()
+{
+    if (fd_ >= 0)
+        ::close(fd_);
+}
+
+OpenRegularFile& OpenRegularFile::operator=(OpenRegularFile&& other) noexcept
+{
+    if (this != &other) {
+        if (fd_ >= 0)
+            ::close(fd_);
+        fd_ = std::exchange(other.fd_, -1);
+    }
+    return *this;
+}
+
+std::string OpenRegularFile::openedName() const { return "/proc/self/fd/" + std::to_string(fd_); }
+
 std::optional<std::string> readRegularFile(const std::filesystem::path& file, std::size_t maxBytes)
 {
     const int fd = openRegularFile(file);

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace brinemark {
 
@@ -13,6 +14,22 @@ namespace brinemark {
 int openRegularFile(const std::filesystem::path& file);
 
 bool isRegularFile(const std::filesystem::path& file);
+
+// A file opened by openRegularFile, closed with this object.
+class OpenRegularFile {
+public:
+    explicit OpenRegularFile(const std::filesystem::path& file) : fd_(openRegularFile(file)) {}
+    ~OpenRegularFile();
+    OpenRegularFile(OpenRegularFile&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
+    OpenRegularFile& operator=(OpenRegularFile&& other) noexcept;
+
+    bool isOpen() const { return fd_ >= 0; }
+    // A name that opens this very file again, whatever is put at its own name meanwhile.
+    std::string openedName() const;
+
+private:
+    int fd_;
+};
 
 // The first maxBytes bytes (or fewer) of a regular file; nothing when openRegularFile refuses it
 // or reading fails.

@@ -12,14 +12,17 @@
             saves it, and the program ends (with status 1, as Qt ends it).
   crash   - SIGSEGV or SIGABRT during a restarted game: the game in play is saved before the
             program dies of that signal; on the title screen the saved game is left as it was.
+  sound-server-stopped - the audio server stopped (SIGSTOP) as a throw's sound plays: SIGTERM
+            still saves the game in play and ends the program within 1 s.
   file-size-limit - under a file-size limit smaller than a saved game, Exit leaves the saved game
             as it was and the program goes on: a second game starts and ends the same way.
 
 The saved game the program starts from is written with bare line feeds, which the program reads
 but never writes: a record in the program's own form shows that it was written again.
 
-usage: session_end_test.py boards|no-game|session-manager|display-lost|crash|file-size-limit BRINEMARK_PROGRAM BUILD_TREE SESSION_MANAGER_PROBE"""
+usage: session_end_test.py boards|no-game|session-manager|display-lost|crash|file-size-limit|sound-server-stopped BRINEMARK_PROGRAM BUILD_TREE SESSION_MANAGER_PROBE"""
 
+import contextlib
 import os
 import signal
 import subprocess
@@ -27,8 +30,9 @@ import sys
 import time
 
 from board_throw_test import THROW_BUTTON
-from e2e_support import BOARD_EXIT, OPTIONS_TWO_PLAYERS, TITLE_OK, TITLE_RESTART, Session, check, main  # noqa: F401
+from e2e_support import BOARD_EXIT, OPTIONS_TWO_PLAYERS, SKIP, TITLE_OK, TITLE_RESTART, Session, check, main  # noqa: F401
 from game_flow_test import Game
+from sound_test import audio_server_pid, start_audio_server, stop_audio_server
 
 
 def record(fields, ending):
@@ -58,10 +62,10 @@ def ended_with_zero(game, what):
     ended_with(game, what, 0)
 
 
-def ended_in_play(program, build_tree, what, position, end, status):
+def ended_in_play(program, build_tree, what, position, end, status, session=None):
     """Restarts the saved position, has end(session, game, board's origin) end the program in play,
     and checks it ended with status and saved the game in play, with nothing left beside it."""
-    with Session() as session:
+    with contextlib.nullcontext(session) if session else Session() as session:
         game = Game(session, program, build_tree)
         saved = os.path.join(game.folder, "lastgame.inf")
         with open(saved, "wb") as file:
@@ -201,6 +205,32 @@ def saved_past_the_size_limit(program, build_tree):
         print("past the file-size limit: each Exit failed as on a full disk, the saved game kept, the program went on")
 
 
+def sigterm_with_the_sound_server_stopped(program, build_tree):
+    position = (2, 1, 3, 0, 17, 9, 0, 0, 1, 1)
+    with Session() as session:
+        if not start_audio_server(session):
+            print("SKIPPED: no PulseAudio server could be started", file=sys.stderr)
+            return SKIP
+        server = audio_server_pid(session)
+        try:
+            def end(session, game, origin):
+                time.sleep(0.5)
+                os.kill(server, signal.SIGSTOP)
+                game.click(THROW_BUTTON, origin)
+                time.sleep(0.5)  # the throw's sound waits for the server
+                game.process.send_signal(signal.SIGTERM)
+                asked = time.monotonic()
+                try:
+                    game.process.wait(1.0)
+                except subprocess.TimeoutExpired:
+                    check(False, "the program did not end within 1 s of SIGTERM")
+                print("ended %.2f s after SIGTERM" % (time.monotonic() - asked))
+            ended_in_play(program, build_tree, "SIGTERM, the sound server stopped", position, end, 0, session)
+        finally:
+            os.kill(server, signal.SIGCONT)
+            stop_audio_server(session)
+
+
 def test():
     scenario, program, build_tree = sys.argv[1], os.path.abspath(sys.argv[2]), os.path.abspath(sys.argv[3])
     if scenario == "boards":
@@ -215,6 +245,8 @@ def test():
         for what, position, number in CRASHES:
             signal_on_board(program, build_tree, what, position, [number], died_of(number))
         signal_without_game(program, build_tree, "title", signal.SIGSEGV, died_of(signal.SIGSEGV))
+    elif scenario == "sound-server-stopped":
+        return sigterm_with_the_sound_server_stopped(program, build_tree)
     elif scenario == "file-size-limit":
         saved_past_the_size_limit(program, build_tree)
     elif scenario == "no-game":

@@ -1,6 +1,6 @@
 """The program's sound player, recorded from a PulseAudio null sink.
 
-usage: sound_test.py sequence|cutoff|server-returns SOUND_PROBE
+usage: sound_test.py sequence|cutoff|server-returns|swapped-for-pipe SOUND_PROBE
 
 sequence: twenty tones requested 0.6 s apart through one player, the first ten the same sound;
           each must be heard in full, at its time, at its own pitch.
@@ -8,6 +8,9 @@ cutoff:   a 2 s tone, then a short one 0.7 s later; the long tone must stop as t
 server-returns: a sound is heard; the audio server is killed and five sounds are requested while
           it is away; once it is started again, the next sound requested is heard. The CPU time
           the player used over 10 s without a server is printed.
+swapped-for-pipe: the audio server is stopped (SIGSTOP) as a sound is requested, and while the
+          player waits for it the sound's file is replaced by a pipe; once the server goes on,
+          the sound checked is heard, and the player ends within 1 s when asked to.
 Skips (77) only when no PulseAudio server can be started here."""
 
 import array
@@ -49,6 +52,11 @@ def start_audio_server(session):
             return True
         time.sleep(0.1)
     return False
+
+
+def audio_server_pid(session):
+    with open(os.path.join(session.env["XDG_RUNTIME_DIR"], "pulse", "pid")) as f:
+        return int(f.read())
 
 
 def stop_audio_server(session):
@@ -236,9 +244,39 @@ def server_returns(session, probe, folder):
     player.wait(10)
 
 
+def swapped_for_pipe(session, probe, folder):
+    name = make_tone(session, os.path.join(folder, "wav"), "tone.wav", 440, TONE)
+    path = os.path.join(folder, "wav", "tone.wav")
+    player = session.start([probe, "-"], cwd=folder, stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True)
+    recorder, raw_path = start_recording(session, folder, "swapped.raw")
+    time.sleep(0.3)
+    server = audio_server_pid(session)
+    os.kill(server, signal.SIGSTOP)
+    try:
+        player.stdin.write(name + "\n")
+        player.stdin.flush()
+        check(player.stdout.readline().split()[0] == "played", "the sound was refused")
+        time.sleep(0.5)  # the player is waiting for the server
+        os.mkfifo(path + ".pipe")
+        os.rename(path + ".pipe", path)
+    finally:
+        os.kill(server, signal.SIGCONT)
+    time.sleep(TONE + PAD + 0.5)
+    check(bursts(stop_recording(recorder, raw_path)), "the sound checked was not heard")
+    player.stdin.close()
+    asked = time.monotonic()
+    try:
+        player.wait(1.0)
+    except subprocess.TimeoutExpired:
+        check(False, "the player did not end within 1 s of being asked to")
+    print("the file swapped for a pipe: the sound checked was heard, the player ended after %.2f s"
+          % (time.monotonic() - asked))
+
+
 def test():
     scenario, probe = sys.argv[1], os.path.abspath(sys.argv[2])
-    run = {"sequence": sequence, "cutoff": cutoff, "server-returns": server_returns}[scenario]
+    run = {"sequence": sequence, "cutoff": cutoff, "server-returns": server_returns,
+           "swapped-for-pipe": swapped_for_pipe}[scenario]
     with Session() as session:
         if not start_audio_server(session):
             print("SKIPPED: no PulseAudio server could be started", file=sys.stderr)

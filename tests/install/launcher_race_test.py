@@ -7,11 +7,16 @@ where it was started, so that no display is needed.
   read-only - a game folder that takes no new file: the launcher says it cannot make the links
               and ends with status 1, without starting the game.
 
-usage: launcher_race_test.py CMAKE BUILD_TREE LAUNCHER_FOLDER PROGRAM_FOLDER [read-only]
+  shared    - a game folder that other users can write is made the player's alone before anything
+              is written in it, an earlier saved game then coming over whole; one that another user
+              owns is refused with a message and status 1, without starting the game.
+
+usage: launcher_race_test.py CMAKE BUILD_TREE LAUNCHER_FOLDER PROGRAM_FOLDER [read-only|shared]
        (the launcher's and the program's folders in the prefix)"""
 
 import os
 import shutil
+import stat
 import subprocess
 import sys
 import threading
@@ -98,12 +103,62 @@ def read_only_game_folder(session, launcher):
     print("a read-only game folder: %s" % result.stderr.strip().splitlines()[-1])
 
 
+EARLIER_GAME = b"3\r\n1\r\n2\r\n0\r\n10\r\n7\r\n4\r\n0\r\n1\r\n0\r\n"
+NOBODY = 65534
+
+# (what, the game folder's mode, its owner: None for the player, whether the game starts)
+SHARED_FOLDERS = [
+    ("a game folder every user can write", 0o777, None, True),
+    ("a game folder its group can write, sticky", 0o1770, None, True),
+    ("a game folder another user owns", 0o755, NOBODY, False),
+]
+
+
+def shared_game_folders(session, launcher):
+    for number, (what, mode, owner, starts) in enumerate(SHARED_FOLDERS):
+        if owner is not None and os.geteuid() != 0:
+            print("%s: skipped, only root can give a folder to another user" % what)
+            continue
+        home = session.folder("shared home %d" % number)
+        game_folder = session.folder("shared home %d/.local/state/brinemark" % number)
+        with open(os.path.join(session.folder("shared home %d/.local/share/brinemark" % number), "lastgame.inf"), "wb") as f:
+            f.write(EARLIER_GAME)
+        os.chmod(game_folder, mode)
+        if owner is not None:
+            os.chown(game_folder, owner, owner)
+        env = dict(session.env, HOME=home)
+        env.pop("XDG_STATE_HOME", None)
+        env.pop("XDG_DATA_HOME", None)
+        result = subprocess.run([launcher], cwd=session.root, env=env, capture_output=True, text=True, timeout=60)
+        started = [name for name in os.listdir(home) if name.startswith("started.")]
+        if not starts:
+            check(result.returncode == 1, "%s: the launcher ended with %d" % (what, result.returncode))
+            check(result.stderr == "brinemark: %s belongs to another user\n" % game_folder,
+                  "%s: the launcher said %r" % (what, result.stderr))
+            check(not started, "%s: the game was started" % what)
+            check(os.listdir(game_folder) == [], "%s: the game folder holds %s" % (what, os.listdir(game_folder)))
+            print("%s: %s" % (what, result.stderr.strip()))
+            continue
+        check(result.returncode == 0, "%s: the launcher ended with %d: %s" % (what, result.returncode, result.stderr))
+        check(len(started) == 1, "%s: the game was not started" % what)
+        folder_mode = stat.S_IMODE(os.stat(game_folder).st_mode)
+        check(folder_mode & 0o077 == 0, "%s: the game folder was left with mode %o" % (what, folder_mode))
+        saved = os.path.join(game_folder, "lastgame.inf")
+        check(stat.S_ISREG(os.lstat(saved).st_mode) and open(saved, "rb").read() == EARLIER_GAME,
+              "%s: the earlier saved game did not come over whole" % what)
+        check(sorted(os.listdir(game_folder)) == sorted(ASSETS + ("lastgame.inf",)),
+              "%s: the game folder holds %s" % (what, sorted(os.listdir(game_folder))))
+        print("%s: made the player's alone (mode %o), the earlier game came over" % (what, folder_mode))
+
+
 def test():
     cmake, build_tree, launcher_folder, program_folder = sys.argv[1], os.path.abspath(sys.argv[2]), *sys.argv[3:5]
     with Session() as session:
         prefix, launcher = install_with_stand_in(session, cmake, build_tree, launcher_folder, program_folder)
         if sys.argv[5:] == ["read-only"]:
             return read_only_game_folder(session, launcher)
+        if sys.argv[5:] == ["shared"]:
+            return shared_game_folders(session, launcher)
         data = os.path.realpath(os.path.join(prefix, "share", "brinemark"))
         installed = listing(prefix)
 

@@ -90,8 +90,8 @@ public:
 
 class NoDesktop final : public DesktopHandler {
 public:
-    bool openUrl(const std::string&) override { return true; }
-    bool openFile(const std::filesystem::path&) override { return true; }
+    void openUrl(const std::string&, const std::string&) override {}
+    void openFile(const std::filesystem::path&, const std::string&) override {}
     void reportNotOpened(const std::string&) override {}
 };
 

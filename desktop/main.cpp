@@ -5,6 +5,7 @@
 #include "command_line.h"
 #include "game_runtime.h"
 #include "kept_through_crash.h"
+#include "platform_failure.h"
 #include "program_start.h"
 #include "remembered_zoom.h"
 #include "session_end.h"
@@ -28,7 +29,9 @@ int main(int argc, char* argv[])
         qputenv("QT_XCB_NO_MITSHM", "1");
     if (const auto platform = chosenPlatform(SessionEnvironment::current()))
         qputenv("QT_QPA_PLATFORM", QByteArray::fromStdString(*platform));
+    PlatformStartWatch platformStart;
     QApplication app(argc, argv);
+    platformStart.started();
     const QString language = processCommandLine();
     QIcon icon;
     for (const int size : {16, 24, 32, 48, 64, 128})

@@ -15,7 +15,9 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QImageReader>
+#include <QProcess>
 #include <QScreen>
+#include <QStandardPaths>
 #include <QUrl>
 
 #include "file_reading.h"
@@ -206,14 +208,34 @@ void QtDisplay::setBusy(bool busy)
         QGuiApplication::restoreOverrideCursor();
 }
 
-bool QtDesktopHandler::openUrl(const std::string& url)
+namespace {
+
+// xdg-open answers a failure only with its status, after lines of its own. It runs detached, so
+// that what it opens outlives the game, under a shell that writes our one line in their place.
+// False when it cannot be started.
+bool openWithXdgOpen(const QString& target, const std::string& notOpened)
 {
-    return QDesktopServices::openUrl(QUrl(QString::fromStdString(url)));
+    const QString opener = QStandardPaths::findExecutable("xdg-open");
+    if (opener.isEmpty())
+        return false;
+    return QProcess::startDetached("/bin/sh", {"-c", R"("$0" "$1" >/dev/null 2>&1 || printf '%s\n' "$2" >&2)", opener,
+                                               target, QString::fromStdString(notOpened)});
 }
 
-bool QtDesktopHandler::openFile(const std::filesystem::path& file)
+}  // namespace
+
+void QtDesktopHandler::openUrl(const std::string& url, const std::string& notOpened)
 {
-    return QDesktopServices::openUrl(QUrl::fromLocalFile(toQString(std::filesystem::absolute(file))));
+    const QUrl address(QString::fromStdString(url));
+    if (!openWithXdgOpen(address.toString(QUrl::FullyEncoded), notOpened) && !QDesktopServices::openUrl(address))
+        reportNotOpened(notOpened);
+}
+
+void QtDesktopHandler::openFile(const std::filesystem::path& file, const std::string& notOpened)
+{
+    const QString path = toQString(std::filesystem::absolute(file));
+    if (!openWithXdgOpen(path, notOpened) && !QDesktopServices::openUrl(QUrl::fromLocalFile(path)))
+        reportNotOpened(notOpened);
 }
 
 void QtDesktopHandler::reportNotOpened(const std::string& message)

@@ -67,8 +67,8 @@ private:
 // Opens through the desktop's own handler; what it cannot open goes to Qt's warning output.
 class QtDesktopHandler final : public DesktopHandler {
 public:
-    bool openUrl(const std::string& url) override;
-    bool openFile(const std::filesystem::path& file) override;
+    void openUrl(const std::string& url, const std::string& notOpened) override;
+    void openFile(const std::filesystem::path& file, const std::string& notOpened) override;
     void reportNotOpened(const std::string& message) override;
 };
 

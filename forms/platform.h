@@ -49,9 +49,10 @@ public:
 class DesktopHandler {
 public:
     virtual ~DesktopHandler() = default;
-    // False when nothing could take the address or the file.
-    virtual bool openUrl(const std::string& url) = 0;
-    virtual bool openFile(const std::filesystem::path& file) = 0;
+    // When nothing takes the address or the file, at once or once the handler has given up,
+    // notOpened is reported as reportNotOpened reports it.
+    virtual void openUrl(const std::string& url, const std::string& notOpened) = 0;
+    virtual void openFile(const std::filesystem::path& file, const std::string& notOpened) = 0;
     // Leaves a line saying what could not be opened and why where a terminal or the journal keeps
     // it; the player sees nothing.
     virtual void reportNotOpened(const std::string& message) = 0;

@@ -144,8 +144,8 @@ void OptionsScreen::openWebSite()
 {
     const std::string url = publisherUrl();
     // The address is a build setting; only a web address is handed on.
-    if ((url.starts_with("https://") || url.starts_with("http://")) && !platform.desktop.openUrl(url))
-        platform.desktop.reportNotOpened("The web address " + url + " could not be opened: no web browser was found.");
+    if (url.starts_with("https://") || url.starts_with("http://"))
+        platform.desktop.openUrl(url, "The web address " + url + " could not be opened: no web browser was found.");
 }
 
 void OptionsScreen::exitToTitle()

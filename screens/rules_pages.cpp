@@ -269,15 +269,14 @@ void ScoringRulesPage::openRulesDocument()
         document = findFile(platform.workingDirectory, RulesDocumentFile);
     if (document && !isRegularFile(*document))
         document = std::nullopt;
-    const bool opened = document && platform.desktop.openFile(*document);
+    if (document)
+        platform.desktop.openFile(*document, "The rules document \"" + document->string() +
+                                                 "\" could not be opened: no program on this computer opens it.");
     sound("wav\\click1.wav");
     if (!document)
         platform.desktop.reportNotOpened(std::string("The rules document \"") + RulesDocumentFile +
                                        "\" could not be opened: it is missing from " +
                                        platform.workingDirectory.string() + ".");
-    else if (!opened)
-        platform.desktop.reportNotOpened("The rules document \"" + document->string() +
-                                       "\" could not be opened: no program on this computer opens it.");
 }
 
 void defineRulesPages(Platform& platform, GlobalState& state)

@@ -1,7 +1,8 @@
 """The real program under Xvfb started with Qt's own standard options: with each the game starts
 (its title screen comes up, and neither the program's help nor its version is printed), and none
 changes the zoom kept in the player's settings. A window size given with -geometry sets the
-title screen's size for that run alone.
+title screen's size for that run alone. A window system that cannot start (a platform that does
+not exist, a display that does not answer) is told in one line, and the program ends with status 1.
 
 usage: command_line_test.py BRINEMARK_PROGRAM BUILD_TREE"""
 
@@ -25,6 +26,17 @@ CASES = [
     (["-platformtheme", "gtk3", "-platformpluginpath", "/nonexistent"], TITLE_AT_KEPT_ZOOM),
     (["--style=Fusion", "-session", "brinemark-1"], TITLE_AT_KEPT_ZOOM),
 ]
+
+
+# Options of a window system that cannot start, and what the one line must name.
+NOT_STARTING = [
+    (["-platform", "nosuch"], '"nosuch"'),
+    (["-display", "NO_DISPLAY"], "NO_DISPLAY"),
+]
+
+
+def unused_display():
+    return next(":%d" % n for n in range(9999, 9000, -1) if not os.path.exists("/tmp/.X11-unix/X%d" % n))
 
 
 def title_of_size(session, size):
@@ -66,6 +78,17 @@ def test():
             check("Usage:" not in output and "Brinemark 0.1" not in output, "%s printed %r" % (what, output))
             check(open(settings, "rb").read() == KEPT, "%s: the settings now hold %r" % (what, open(settings).read()))
             print("%s: the game started; the kept zoom stays" % what)
+        no_display = unused_display()
+        for options, named in NOT_STARTING:
+            arguments = [no_display if option == "NO_DISPLAY" else option for option in options]
+            named = named.replace("NO_DISPLAY", no_display)
+            done = session.run([program] + arguments, cwd=folder, env=env, timeout=30)
+            what = " ".join(arguments)
+            lines = done.stderr.splitlines()
+            check(done.returncode == 1, "%s: the program ended with status %d: %r" % (what, done.returncode, done.stderr))
+            check(len(lines) == 1 and lines[0].startswith("brinemark: ") and named in lines[0],
+                  "%s: the program wrote %r" % (what, done.stderr))
+            print("%s: %s, status 1" % (what, lines[0]))
 
 
 if __name__ == "__main__":

@@ -113,15 +113,17 @@ public:
 
 class RecordingDesktop final : public DesktopHandler {
 public:
-    bool openUrl(const std::string& url) override
+    void openUrl(const std::string& url, const std::string& notOpened) override
     {
         opened.push_back(url);
-        return handles;
+        if (!handles)
+            reportNotOpened(notOpened);
     }
-    bool openFile(const std::filesystem::path& file) override
+    void openFile(const std::filesystem::path& file, const std::string& notOpened) override
     {
         opened.push_back(file.string());
-        return handles;
+        if (!handles)
+            reportNotOpened(notOpened);
     }
     void reportNotOpened(const std::string& message) override { reported.push_back(message); }
     bool handles = true;  // false: the desktop has no program for anything

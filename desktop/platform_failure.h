@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+
+namespace brinemark {
+
+// Around the QApplication's construction: Qt's messages meanwhile are held back, and a window
+// system that cannot be started (a platform that does not exist, a display that does not answer)
+// ends the program with status 1 and one line saying why, where Qt would abort after a page of
+// its own. Once started, the messages held go on to Qt's output as they came.
+class PlatformStartWatch {
+public:
+    PlatformStartWatch();
+    ~PlatformStartWatch() { started(); }
+    PlatformStartWatch(const PlatformStartWatch&) = delete;
+    PlatformStartWatch& operator=(const PlatformStartWatch&) = delete;
+
+    void started();
+
+    // The line written when the window system could not be started, from the first of Qt's
+    // messages (or the fatal one, when none came before).
+    static QString failureLine(const QString& firstMessage);
+};
+
+}  // namespace brinemark

@@ -210,11 +210,17 @@ void QtDisplay::setBusy(bool busy)
 
 namespace {
 
-// xdg-open answers a failure only with its status, after lines of its own. It runs detached, so
-// that what it opens outlives the game, under a shell that writes our one line in their place.
-// False when it cannot be started.
-bool openWithXdgOpen(const QString& target, const std::string& notOpened)
+// Where Qt itself would hand the target to xdg-open (on X and Wayland, and for a web address only
+// when no browser is named), it is handed over here instead: xdg-open answers a failure only with
+// its status, after lines of its own. It runs detached, so that what it opens outlives the game,
+// under a shell that writes our one line in their place. False when it cannot be started so.
+bool openWithXdgOpen(const QString& target, const std::string& notOpened, bool webAddress)
 {
+    const QString platform = QGuiApplication::platformName();
+    if (platform != "xcb" && !platform.startsWith("wayland"))
+        return false;
+    if (webAddress && (qEnvironmentVariableIsSet("DEFAULT_BROWSER") || qEnvironmentVariableIsSet("BROWSER")))
+        return false;
     const QString opener = QStandardPaths::findExecutable("xdg-open");
     if (opener.isEmpty())
         return false;
@@ -227,14 +233,14 @@ bool openWithXdgOpen(const QString& target, const std::string& notOpened)
 void QtDesktopHandler::openUrl(const std::string& url, const std::string& notOpened)
 {
     const QUrl address(QString::fromStdString(url));
-    if (!openWithXdgOpen(address.toString(QUrl::FullyEncoded), notOpened) && !QDesktopServices::openUrl(address))
+    if (!openWithXdgOpen(address.toString(QUrl::FullyEncoded), notOpened, true) && !QDesktopServices::openUrl(address))
         reportNotOpened(notOpened);
 }
 
 void QtDesktopHandler::openFile(const std::filesystem::path& file, const std::string& notOpened)
 {
     const QString path = toQString(std::filesystem::absolute(file));
-    if (!openWithXdgOpen(path, notOpened) && !QDesktopServices::openUrl(QUrl::fromLocalFile(path)))
+    if (!openWithXdgOpen(path, notOpened, false) && !QDesktopServices::openUrl(QUrl::fromLocalFile(path)))
         reportNotOpened(notOpened);
 }
 

@@ -20,6 +20,8 @@ int main(int argc, char* argv[])
     QGuiApplication::setDesktopFileName("org.example.Brinemark");
     if (const auto answered = answerCommandLine(argc, argv))
         return *answered;
+    // A save beyond the file-size limit fails as on a full disk, rather than ending the program.
+    ignoreFileSizeSignal();
     // Read before Qt takes its options out of argv.
     const bool zoomForThisRun = givesWindowSize(argc, argv);
 
@@ -49,8 +51,6 @@ int main(int argc, char* argv[])
     // And so does a crash: what the game would keep is made ready each time the screens settle,
     // since a crash leaves nothing to work it out with.
     KeptThroughCrash keptThroughCrash;
-    // A save beyond the file-size limit fails as on a full disk, rather than ending the program.
-    ignoreFileSizeSignal();
     std::optional<WorkingDirectoryFiles::Write> readyForCrash;
     game.session().setAfterSettle([&] {
         auto kept = game.files().withheld([&game] { game.screens().keepBeforeEnd(); });

@@ -22,6 +22,7 @@
 
 #include "saved_game_example.h"
 #include "scratch_directory.h"
+#include "kept_through_crash.h"
 #include "working_directory_files.h"
 
 namespace brinemark::testing {
@@ -281,6 +282,42 @@ TEST_F(FileServiceTest, TheSavedGameGetsTheModeTheUmaskGivesWithOrWithoutUnnamed
             EXPECT_EQ(readBytes(savedFile()), OtherGame);
             EXPECT_TRUE(leftovers(directory.path()).empty());
         }
+    }
+}
+
+// Signals a sanitizer leaves to their default action, so that the death is the signal's own.
+TEST_F(FileServiceTest, ACrashWritesWhatWasKeptThroughANewFileAndDiesOfItsSignal)
+{
+    const fs::path sharer = directory.path() / "sharer";
+    for (const int number : {SIGABRT, SIGILL}) {
+        SCOPED_TRACE(number);
+        writeBytes(savedFile(), ExampleFile);
+        // Another name for the old record: a record written in place would change it too.
+        fs::create_hard_link(savedFile(), sharer);
+        EXPECT_EXIT(
+            {
+                KeptThroughCrash kept;
+                kept.keep(savedFile(), "an earlier position");
+                kept.keep(savedFile(), OtherGame);
+                ::raise(number);
+            },
+            ::testing::KilledBySignal(number), "");
+        EXPECT_EQ(readBytes(savedFile()), OtherGame);
+        EXPECT_EQ(readBytes(sharer), ExampleFile);
+        fs::remove(sharer);
+        EXPECT_TRUE(leftovers(directory.path()).empty()) << leftovers(directory.path()).front();
+
+        // Nothing kept (a crash on the title): nothing written.
+        EXPECT_EXIT(
+            {
+                KeptThroughCrash kept;
+                kept.keep(savedFile(), ExampleFile);
+                kept.keep({}, {});
+                ::raise(number);
+            },
+            ::testing::KilledBySignal(number), "");
+        EXPECT_EQ(readBytes(savedFile()), OtherGame);
+        EXPECT_TRUE(leftovers(directory.path()).empty());
     }
 }
 

@@ -7,8 +7,9 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-// A crash leaves no Qt to call: the handler writes with POSIX calls alone, those that are safe in
-// a signal handler, from buffers prepared beforehand.
+// Qt has nothing for a fatal signal, and a crash leaves nothing safe to call but a few POSIX
+// calls: the handler writes with those alone (open, write, fsync, close, rename, unlink,
+// sigaction, raise), from buffers prepared beforehand.
 
 namespace brinemark {
 
@@ -103,6 +104,7 @@ KeptThroughCrash::~KeptThroughCrash()
 void KeptThroughCrash::keep(const std::filesystem::path& target, const std::string& contents)
 {
     const std::string path = target.string();
+    // A name the saves' own temporaries never take, and one the next save removes if left.
     const std::string temporary = (target.parent_path() / ("." + target.filename().string() + "." +
                                                            std::to_string(::getpid()) + "-99")).string();
     Record* published = current.load();

@@ -5,6 +5,9 @@
 #include <mutex>
 #include <vector>
 
+#include <QString>
+#include <QtGlobal>
+
 namespace brinemark {
 
 namespace {
@@ -21,11 +24,17 @@ std::vector<HeldMessage> held;
 QtMessageHandler previousHandler = nullptr;
 bool watching = false;
 
+// The line that tells why, from the first of Qt's messages: the fatal one comes after a page.
+QString failureLine(const QString& firstMessage)
+{
+    return "brinemark: the window system could not be started: " + firstMessage.section('\n', 0, 0).trimmed();
+}
+
 void holdMessage(QtMsgType type, const QMessageLogContext& context, const QString& text)
 {
     const std::lock_guard lock(heldMutex);
     if (type == QtFatalMsg) {
-        const QString line = PlatformStartWatch::failureLine(held.empty() ? text : held.front().text);
+        const QString line = failureLine(held.empty() ? text : held.front().text);
         std::fprintf(stderr, "%s\n", line.toLocal8Bit().constData());
         std::fflush(stderr);
         std::_Exit(1);
@@ -57,11 +66,6 @@ void PlatformStartWatch::started()
                                          message.category.constData());
         qt_message_output(message.type, context, message.text);
     }
-}
-
-QString PlatformStartWatch::failureLine(const QString& firstMessage)
-{
-    return "brinemark: the window system could not be started: " + firstMessage.section('\n', 0, 0).trimmed();
 }
 
 }  // namespace brinemark

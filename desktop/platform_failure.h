@@ -1,8 +1,5 @@
 #pragma once
 
-#include <QString>
-#include <QtGlobal>
-
 namespace brinemark {
 
 // Around the QApplication's construction: Qt's messages meanwhile are held back, and a window
@@ -17,10 +14,6 @@ public:
     PlatformStartWatch& operator=(const PlatformStartWatch&) = delete;
 
     void started();
-
-    // The line written when the window system could not be started, from the first of Qt's
-    // messages (or the fatal one, when none came before).
-    static QString failureLine(const QString& firstMessage);
 };
 
 }  // namespace brinemark

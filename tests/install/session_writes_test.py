@@ -96,6 +96,8 @@ def test():
         env = dict(session.env, HOME=home, QT_QPA_PLATFORM="xcb")
         for name in ("XDG_STATE_HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"):
             env.pop(name, None)
+        # A sanitized build's leak checker refuses to run under a tracer.
+        env["ASAN_OPTIONS"] = env.get("ASAN_OPTIONS", "") + ":detect_leaks=0"
         trace = os.path.join(session.root, "strace.log")
         log = open(os.path.join(session.root, "program.log"), "w")
         game = session.start_program(["strace", "-f", "-qq", "-y", "-e", "trace=" + TRACED, "-o", trace,
@@ -128,7 +130,8 @@ def test():
             log.flush()
             print(open(log.name).read(), file=sys.stderr)
             raise
-        check(game.returncode == 0, "the session ended with status %d" % game.returncode)
+        log.flush()
+        check(game.returncode == 0, "the session ended with status %d: %s" % (game.returncode, open(log.name).read()))
         check(os.path.isfile(os.path.join(state, "lastgame.inf")), "the game was not saved in the state folder")
 
         def allowed(call, path):

@@ -106,16 +106,20 @@ def read_only_game_folder(session, launcher):
 EARLIER_GAME = b"3\r\n1\r\n2\r\n0\r\n10\r\n7\r\n4\r\n0\r\n1\r\n0\r\n"
 NOBODY = 65534
 
-# (what, the game folder's mode, its owner: None for the player, whether the game starts)
+# (what, the game folder's mode, its owner (None: the player's), what the launcher says (None: it
+# starts the game))
 SHARED_FOLDERS = [
-    ("a game folder every user can write", 0o777, None, True),
-    ("a game folder its group can write, sticky", 0o1770, None, True),
-    ("a game folder another user owns", 0o755, NOBODY, False),
+    ("a game folder every user can write", 0o777, None, None),
+    ("a game folder its group can write, sticky", 0o1770, None, None),
+    ("a game folder another user owns", 0o755, NOBODY, "%s belongs to another user"),
+    # Made immutable (as root): the player's folder, whose mode cannot be changed, as on a file
+    # system that keeps no modes.
+    ("a game folder every user can write whose mode stays", 0o777, "immutable", "other users can write in %s"),
 ]
 
 
 def shared_game_folders(session, launcher):
-    for number, (what, mode, owner, starts) in enumerate(SHARED_FOLDERS):
+    for number, (what, mode, owner, refusal) in enumerate(SHARED_FOLDERS):
         if owner is not None and os.geteuid() != 0:
             print("%s: skipped, only root can give a folder to another user" % what)
             continue
@@ -124,16 +128,23 @@ def shared_game_folders(session, launcher):
         with open(os.path.join(session.folder("shared home %d/.local/share/brinemark" % number), "lastgame.inf"), "wb") as f:
             f.write(EARLIER_GAME)
         os.chmod(game_folder, mode)
-        if owner is not None:
+        if owner == NOBODY:
             os.chown(game_folder, owner, owner)
+        if owner == "immutable" and subprocess.run(["chattr", "+i", game_folder], capture_output=True).returncode != 0:
+            print("%s: skipped, chattr +i does not work here" % what)
+            continue
         env = dict(session.env, HOME=home)
         env.pop("XDG_STATE_HOME", None)
         env.pop("XDG_DATA_HOME", None)
-        result = subprocess.run([launcher], cwd=session.root, env=env, capture_output=True, text=True, timeout=60)
+        try:
+            result = subprocess.run([launcher], cwd=session.root, env=env, capture_output=True, text=True, timeout=60)
+        finally:
+            if owner == "immutable":
+                subprocess.run(["chattr", "-i", game_folder], capture_output=True)
         started = [name for name in os.listdir(home) if name.startswith("started.")]
-        if not starts:
+        if refusal:
             check(result.returncode == 1, "%s: the launcher ended with %d" % (what, result.returncode))
-            check(result.stderr == "brinemark: %s belongs to another user\n" % game_folder,
+            check(result.stderr == "brinemark: %s\n" % (refusal % game_folder),
                   "%s: the launcher said %r" % (what, result.stderr))
             check(not started, "%s: the game was started" % what)
             check(os.listdir(game_folder) == [], "%s: the game folder holds %s" % (what, os.listdir(game_folder)))

@@ -64,7 +64,7 @@ private:
     bool busy_ = false;
 };
 
-// Opens through the desktop's own handler; what it cannot open goes to Qt's warning output.
+// Opens through the desktop's own handler; what it cannot open leaves one line on standard error.
 class QtDesktopHandler final : public DesktopHandler {
 public:
     void openUrl(const std::string& url, const std::string& notOpened) override;

@@ -1,8 +1,8 @@
 """The cost of a throw on X (Xvfb) and on Wayland (a headless weston with its pixman renderer),
-measured alike by throw_probe in the same run, alternating, on fresh boards; medians. With
---baseline, another build's throw_probe is measured alongside.
+measured alike by throw_probe in the same run, alternating, on fresh boards; medians. Each
+--baseline NAME=THROW_PROBE measures another build's throw_probe alongside.
 
-usage: throw_platforms.py THROW_PROBE BUILD_TREE [--runs N] [--baseline THROW_PROBE]"""
+usage: throw_platforms.py THROW_PROBE BUILD_TREE [--runs N] [--baseline NAME=THROW_PROBE ...]"""
 
 import argparse
 import os
@@ -53,11 +53,12 @@ def main():
     parser.add_argument("probe")
     parser.add_argument("build_tree")
     parser.add_argument("--runs", type=int, default=7)
-    parser.add_argument("--baseline")
+    parser.add_argument("--baseline", action="append", default=[])
     args = parser.parse_args()
     probes = {"build": os.path.abspath(args.probe)}
-    if args.baseline:
-        probes["baseline"] = os.path.abspath(args.baseline)
+    for baseline in args.baseline:
+        name, _, program = baseline.rpartition("=")
+        probes[name or "baseline"] = os.path.abspath(program)
     with tempfile.TemporaryDirectory(prefix="brinemark-throws-") as root:
         runtime = os.path.join(root, "runtime")
         os.mkdir(runtime, 0o700)

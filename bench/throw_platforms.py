@@ -2,7 +2,7 @@
 measured alike by throw_probe in the same run, alternating, on fresh boards; medians. Each
 --baseline NAME=THROW_PROBE measures another build's throw_probe alongside.
 
-usage: throw_platforms.py THROW_PROBE BUILD_TREE [--runs N] [--baseline NAME=THROW_PROBE ...]"""
+usage: throw_platforms.py THROW_PROBE BUILD_TREE [--runs N] [--screen WxH] [--baseline NAME=THROW_PROBE ...]"""
 
 import argparse
 import os
@@ -14,9 +14,9 @@ import tempfile
 import time
 
 
-def start_xvfb(env):
+def start_xvfb(env, screen):
     read_end, write_end = os.pipe()
-    server = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1024x768x24", "-nolisten", "tcp"],
+    server = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", screen + "x24", "-nolisten", "tcp"],
                               pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     os.close(write_end)
     with os.fdopen(read_end) as announcement:
@@ -25,10 +25,11 @@ def start_xvfb(env):
     return server, dict(env, DISPLAY=":" + number, QT_QPA_PLATFORM="xcb", QT_XCB_NO_MITSHM="1")
 
 
-def start_weston(env, runtime):
+def start_weston(env, runtime, screen):
     socket = "brinemark-bench-%d" % os.getpid()
-    server = subprocess.Popen(["weston", "--backend=headless-backend.so", "--use-pixman", "--width=1024",
-                               "--height=768", "--socket=" + socket, "--idle-time=0", "--no-config"],
+    width, height = screen.split("x")
+    server = subprocess.Popen(["weston", "--backend=headless-backend.so", "--use-pixman", "--width=" + width,
+                               "--height=" + height, "--socket=" + socket, "--idle-time=0", "--no-config"],
                               env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     for _ in range(100):
         if os.path.exists(os.path.join(runtime, socket)):
@@ -53,6 +54,7 @@ def main():
     parser.add_argument("probe")
     parser.add_argument("build_tree")
     parser.add_argument("--runs", type=int, default=7)
+    parser.add_argument("--screen", default="1024x768")
     parser.add_argument("--baseline", action="append", default=[])
     args = parser.parse_args()
     probes = {"build": os.path.abspath(args.probe)}
@@ -67,7 +69,7 @@ def main():
         os.mkdir(cwd)
         for asset in ("Images", "wav"):
             os.symlink(os.path.join(os.path.abspath(args.build_tree), asset), os.path.join(cwd, asset))
-        servers = {"X": start_xvfb(env), "Wayland": start_weston(env, runtime)}
+        servers = {"X": start_xvfb(env, args.screen), "Wayland": start_weston(env, runtime, args.screen)}
         rows = {(build, name): [] for build in probes for name in servers}
         try:
             for run in range(args.runs):

@@ -349,10 +349,12 @@ QRect LabelView::captionBox(const QString& caption)
         return *found;
     const int flags = static_cast<int>(alignment()) | (wordWrap() ? Qt::TextWordWrap : 0);
     const QFontMetrics metrics = fontMetrics();
-    // Glyphs reach past their advances by their overhangs and smoothed edges.
-    const int reach = metrics.height() / 4 + 1;
-    const QRect box = metrics.boundingRect(contentsRect(), flags, caption).adjusted(-reach, -reach, reach, reach) & rect();
-    return *captionBoxes_.insert(caption, box);
+    QRect box = metrics.boundingRect(contentsRect(), flags, caption);
+    // On one line, the glyphs' own extent from where the line starts: a die's digit covers a
+    // third of its line. A pixel around it for the smoothed edges.
+    if (!wordWrap() && !caption.contains(QLatin1Char('\n')))
+        box = metrics.tightBoundingRect(caption).translated(box.left(), box.top() + metrics.ascent());
+    return *captionBoxes_.insert(caption, box.adjusted(-2, -2, 2, 2) & rect());
 }
 
 CheckBoxView::CheckBoxView(Control& control, QWidget* parent) : QCheckBox(parent), ControlView(control)

@@ -6,7 +6,7 @@
 #include "game_runtime.h"
 #include "program_start.h"
 #include "remembered_zoom.h"
-#include "session_end.h"
+#include "session_end_watcher.h"
 
 using namespace brinemark;
 

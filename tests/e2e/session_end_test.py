@@ -22,9 +22,7 @@ import subprocess
 import sys
 import time
 
-from board_throw_test import THROW_BUTTON
-from e2e_support import OPTIONS_TWO_PLAYERS, TITLE_OK, TITLE_RESTART, Session, check, main  # noqa: F401
-from game_flow_test import Game
+from e2e_support import THROW_BUTTON, TITLE_OK, TITLE_RESTART, Game, Session, check, main
 
 
 def record(fields, ending):

@@ -351,7 +351,7 @@ QRect LabelView::captionBox(const QString& caption)
     const QFontMetrics metrics = fontMetrics();
     QRect box = metrics.boundingRect(contentsRect(), flags, caption);
     // On one line, the glyphs' own extent from where the line starts: a die's digit covers a
-    // third of its line. A pixel around it for the smoothed edges.
+    // third of its line. A margin around it for the smoothed edges.
     if (!wordWrap() && !caption.contains(QLatin1Char('\n')))
         box = metrics.tightBoundingRect(caption).translated(box.left(), box.top() + metrics.ascent());
     return *captionBoxes_.insert(caption, box.adjusted(-2, -2, 2, 2) & rect());

@@ -56,8 +56,6 @@ protected:
     // The look as last applied; what apply() changes is applied by the time it returns.
     const ControlLook& shown() const { return shown_; }
     bool fresh() const { return fresh_; }
-    // Whether the next apply() must lay out again what depends on the zoom.
-    bool rescaled() const { return rescaled_; }
     template <typename T>
     bool changed(T ControlLook::*field) const
     {
@@ -77,7 +75,7 @@ private:
     Control& control_;
     ControlLook shown_;
     bool fresh_ = true;  // nothing applied yet
-    bool rescaled_ = true;
+    bool rescaled_ = true;  // placed anew since the last apply()
     double fontZoom_ = 0;
     double zoom_ = 1.0;
     QPoint origin_;

@@ -2,7 +2,8 @@
 measured alike by throw_probe in the same run, alternating, on fresh boards; medians. Each
 --baseline NAME=THROW_PROBE measures another build's throw_probe alongside.
 
-usage: throw_platforms.py THROW_PROBE BUILD_TREE [--runs N] [--screen WxH] [--baseline NAME=THROW_PROBE ...]"""
+usage: throw_platforms.py THROW_PROBE BUILD_TREE [--runs N] [--screen WxH] [--full-screen]
+                          [--baseline NAME=THROW_PROBE ...]"""
 
 import argparse
 import os
@@ -41,8 +42,8 @@ def start_weston(env, runtime, screen):
     return server, dict(clean, WAYLAND_DISPLAY=socket, QT_QPA_PLATFORM="wayland")
 
 
-def probe(program, server, env, cwd):
-    out = subprocess.run([program, str(server.pid)], env=env, cwd=cwd, capture_output=True, text=True, timeout=60)
+def probe(program, server, env, cwd, full_screen=False):
+    out = subprocess.run([program, str(server.pid)] + (["full-screen"] if full_screen else []), env=env, cwd=cwd, capture_output=True, text=True, timeout=60)
     words = out.stdout.split()
     if out.returncode != 0 or not words:
         sys.exit("throw_probe failed: %s" % out.stderr)
@@ -55,6 +56,7 @@ def main():
     parser.add_argument("build_tree")
     parser.add_argument("--runs", type=int, default=7)
     parser.add_argument("--screen", default="1024x768")
+    parser.add_argument("--full-screen", action="store_true")
     parser.add_argument("--baseline", action="append", default=[])
     args = parser.parse_args()
     probes = {"build": os.path.abspath(args.probe)}
@@ -75,7 +77,7 @@ def main():
             for run in range(args.runs):
                 for build, program in probes.items():
                     for name, (server, server_env) in servers.items():
-                        row = probe(program, server, server_env, cwd)
+                        row = probe(program, server, server_env, cwd, args.full_screen)
                         rows[build, name].append(row)
                         print("run %d %-8s %-8s %s" % (run + 1, build, name, row), flush=True)
         finally:

@@ -1,12 +1,12 @@
 // The cost of a throw on a two-player board in the real program's windows, on whatever window
 // system Qt is given (QT_QPA_PLATFORM), so that X and Wayland can be measured alike:
-//   throw_probe [DISPLAY_SERVER_PID]
-// run in a folder with the game's Images/ and wav/. Opens the board, waits 3 s, then presses
-// Throw Dice twice, 2.5 s apart, and prints for each press (first, later) the program's CPU time
-// and context switches in the 2.5 s after it, the display server's CPU time in the same spell
-// (when its process id is given) and the frames the board's window drew; then the resident
-// memory on the board; and the time from the press to its first frame drawn. Sound is off: the
-// figures are those of drawing.
+//   throw_probe [DISPLAY_SERVER_PID [full-screen]]
+// run in a folder with the game's Images/ and wav/. Opens the board (full screen if asked), waits
+// 3 s, then presses Throw Dice twice, 2.5 s apart, and prints for each press (first, later) the
+// program's CPU time and context switches in the 2.5 s after it, the display server's CPU time in
+// the same spell (when its process id is given) and the frames the board's window drew; then the
+// resident memory on the board; and the time from the press to its first frame drawn. Sound is
+// off: the figures are those of drawing.
 
 #include <sys/resource.h>
 
@@ -92,6 +92,8 @@ int main(int argc, char* argv[])
     auto& board = static_cast<Board&>(game.screens().show(screen::HumanBoard));
     game.session().settle();
     FormWindow* window = game.session().windowOf(board);
+    if (argc > 2 && std::string(argv[2]) == "full-screen")
+        window->showFullScreen();
     FrameCounter frames;
     window->installEventFilter(&frames);
 

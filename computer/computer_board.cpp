@@ -35,16 +35,14 @@ void ComputerBoard::load()
     Board::load();
     for (int seat = ComputerSeat + 1; seat < SeatCount; ++seat)
         setScoreBox(seat, 0);
-    if (state.resuming == 1 && state.currentPlayer == ComputerSeat) {
-        step_ = Step::AboutToThrow;
+    if (state.resuming == 1 && state.currentPlayer == ComputerSeat)
         throwDelayTimer.start();
-    }
 }
 
 void ComputerBoard::turnEnded()
 {
     decisionTimer.stop();
-    step_ = Step::Idle;
+    awaitingDice_ = false;
 }
 
 void ComputerBoard::newGameStarting()
@@ -54,22 +52,19 @@ void ComputerBoard::newGameStarting()
     decisionTimer.stop();
     flightTimer.stop();
     flight_.progress = 0;
-    step_ = Step::Idle;
+    awaitingDice_ = false;
 }
 
 void ComputerBoard::turnHandedOver()
 {
-    if (state.currentPlayer == ComputerSeat) {
-        step_ = Step::AboutToThrow;
+    if (state.currentPlayer == ComputerSeat)
         throwDelayTimer.start();
-    }
 }
 
 void ComputerBoard::throwDelayTick()
 {
     throwDice();
     throwDelayTimer.stop();
-    step_ = Step::Deciding;
     decisionTimer.start();
 }
 
@@ -77,7 +72,7 @@ void ComputerBoard::decisionTick()
 {
     if (revealing()) {
         decisionTimer.stop();
-        step_ = Step::AwaitingDice;
+        awaitingDice_ = true;
         return;
     }
     decide();
@@ -85,9 +80,9 @@ void ComputerBoard::decisionTick()
 
 void ComputerBoard::revealEnded()
 {
-    if (step_ != Step::AwaitingDice)
+    if (!awaitingDice_)
         return;
-    step_ = Step::Deciding;
+    awaitingDice_ = false;
     if (phase() != TurnPhase::TurnOver)
         decide();
 }
@@ -99,11 +94,8 @@ void ComputerBoard::decide()
         return;
     }
     decisionTimer.stop();
-    step_ = Step::Idle;
-    if (throwCount() < ThrowsPerTurn) {
-        step_ = Step::AboutToThrow;
+    if (throwCount() < ThrowsPerTurn)
         throwDelayTimer.start();
-    }
 }
 
 void ComputerBoard::setAside(int die, int symbol)
@@ -111,7 +103,7 @@ void ComputerBoard::setAside(int die, int symbol)
     bringToFront(*dice[die]);
     flight_.die = die;
     flight_.symbol = symbol;
-    step_ = Step::Flying;
+    awaitingDice_ = false;
     flightTimer.start();
     decisionTimer.stop();
 }
@@ -132,10 +124,8 @@ void ComputerBoard::flightStep()
     if (progress == steps) {
         flight_.progress = 0;
         flightTimer.stop();
-        if (flight_.symbol < Cargo) {
-            step_ = Step::Deciding;
+        if (flight_.symbol < Cargo)
             decisionTimer.start();
-        }
         sound("wav\\key.wav");
         if (flight_.symbol == Cargo)
             checkTurnOver();

@@ -24,9 +24,9 @@ public:
     Timer& decisionTimer;
     Timer& flightTimer;  // one step of a die's flight to its symbol
 
-    // What the computer does in its turn; Idle in the human's.
-    enum class Step { Idle, AboutToThrow, Deciding, AwaitingDice, Flying };
-    Step step() const { return step_; }
+    // In its turn the computer waits for a throw (throwDelayTimer), decides (decisionTimer), flies
+    // a die (flightTimer), or has found its dice still rolling when it came to decide.
+    bool awaitingDice() const { return awaitingDice_; }
     struct Flight {
         int die = 0;
         int symbol = 0;
@@ -52,7 +52,7 @@ private:
     void decide();
     void flightStep();
 
-    Step step_ = Step::Idle;
+    bool awaitingDice_ = false;
     Flight flight_;
 };
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include <QAccessible>
 #include <QCoreApplication>
@@ -86,76 +87,77 @@ int ControlView::toPixels(float twips) const
 
 int ControlView::strokeWidth() const { return std::max(1, static_cast<int>(std::lround(zoom_))); }
 
+void ControlView::sync()
+{
+    if (!fresh_ && !rescaled_ && control_ == shown_)
+        return;
+    apply();
+    shown_ = control_;
+    fresh_ = false;
+    rescaled_ = false;
+}
+
 void ControlView::syncCommon()
 {
     QWidget& view = widget();
-    // Edges are rounded, not sizes, so that neighbouring controls meet without gaps.
-    const int left = toPixels(control_.Left), top = toPixels(control_.Top);
-    const QRect geometry(origin_.x() + left, origin_.y() + top, toPixels(control_.Left + control_.Width) - left,
-                         toPixels(control_.Top + control_.Height) - top);
-    if (fresh_ || geometry != geometry_) {
-        geometry_ = geometry;
+    if (rescaled_ || changed(&ControlLook::Left) || changed(&ControlLook::Top) || changed(&ControlLook::Width) ||
+        changed(&ControlLook::Height)) {
+        // Edges are rounded, not sizes, so that neighbouring controls meet without gaps.
+        const int left = toPixels(control_.Left), top = toPixels(control_.Top);
         // Fixed, so that a new caption does not ask the window to lay out its children again.
-        view.setFixedSize(geometry.size());
-        view.move(geometry.topLeft());
+        view.setFixedSize(toPixels(control_.Left + control_.Width) - left, toPixels(control_.Top + control_.Height) - top);
+        view.move(origin_.x() + left, origin_.y() + top);
     }
-    if (fresh_ || control_.Enabled != enabled_) {
-        enabled_ = control_.Enabled;
-        view.setEnabled(enabled_);
-    }
+    if (changed(&ControlLook::Enabled))
+        view.setEnabled(control_.Enabled);
     // A screen reader reads this; a control's own name ("Label4(2)") means nothing to a player.
-    // Looked at without a copy: this runs for every control at every frame.
-    if (kindName_.empty())
-        kindName_ = kindName(control_.kind);
-    const std::string& name = !control_.Description.empty() ? control_.Description
-                              : !control_.Caption.empty()   ? control_.Caption
-                                                            : kindName_;
-    if (fresh_ || name != accessibleName_) {
-        accessibleName_ = name;
-        spokenName_ = QString::fromStdString(name);
-        nameUntold_ = true;
+    if (changed(&ControlLook::Description) || changed(&ControlLook::Caption)) {
+        if (kindName_.empty())
+            kindName_ = kindName(control_.kind);
+        const std::string& name = !control_.Description.empty() ? control_.Description
+                                  : !control_.Caption.empty()   ? control_.Caption
+                                                                : kindName_;
+        if (QString spoken = QString::fromStdString(name); fresh_ || spoken != spokenName_) {
+            spokenName_ = std::move(spoken);
+            nameUntold_ = true;
+        }
     }
     // Qt tells assistive tools of every new accessible name.
     if (nameUntold_ && (fresh_ || !control_.Changing)) {
         nameUntold_ = false;
         view.setAccessibleName(spokenName_);
     }
-    if (fresh_ || control_.Visible != visible_) {
-        visible_ = control_.Visible;
-        view.setVisible(visible_);
-    }
+    if (changed(&ControlLook::Visible))
+        view.setVisible(control_.Visible);
 }
 
 void ControlView::syncColours()
 {
-    if (!fresh_ && control_.ForeColor == foreColor_ && control_.BackColor == backColor_ && control_.Opaque == opaque_)
+    if (!changed(&ControlLook::ForeColor) && !changed(&ControlLook::BackColor) && !changed(&ControlLook::Opaque))
         return;
-    foreColor_ = control_.ForeColor;
-    backColor_ = control_.BackColor;
-    opaque_ = control_.Opaque;
     QWidget& view = widget();
     QPalette palette = view.palette();
     for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
-        palette.setColor(group, QPalette::WindowText, toQColor(foreColor_));
+        palette.setColor(group, QPalette::WindowText, toQColor(control_.ForeColor));
     palette.setColor(QPalette::Disabled, QPalette::WindowText, QColor(128, 128, 128));
-    palette.setColor(QPalette::Window, toQColor(backColor_));
+    palette.setColor(QPalette::Window, toQColor(control_.BackColor));
     view.setPalette(palette);
     // A check box would otherwise fill with the button colour.
     view.setBackgroundRole(QPalette::Window);
     view.setForegroundRole(QPalette::WindowText);
-    view.setAutoFillBackground(opaque_);
+    view.setAutoFillBackground(control_.Opaque);
 }
 
 void ControlView::syncFont()
 {
-    if (!fresh_ && control_.font == font_ && zoom_ == fontZoom_)
+    if (!changed(&ControlLook::font) && zoom_ == fontZoom_)
         return;
-    font_ = control_.font;
     fontZoom_ = zoom_;
-    QFont font(QString::fromStdString(font_.family));
+    const Font& wanted = control_.font;
+    QFont font(QString::fromStdString(wanted.family));
     // Sized in pixels from twips (a point is 20 twips), so a desktop at another dpi keeps the layout.
-    font.setPixelSize(std::max(1, toPixels(font_.points * 20.0f)));
-    font.setBold(font_.bold);
+    font.setPixelSize(std::max(1, toPixels(wanted.points * 20.0f)));
+    font.setBold(wanted.bold);
     // The layout's boxes fit hinted glyph widths; unhinted text overruns some captions by a pixel.
     font.setHintingPreference(QFont::PreferFullHinting);
     widget().setFont(font);
@@ -173,52 +175,61 @@ LabelView::LabelView(Control& control, QWidget* parent) : QLabel(parent), Contro
 void LabelView::sync()
 {
     const Control& label = control();
-    syncFont();
-    syncColours();
-    if (fresh_ || label.Caption != caption_) {
-        captionChanges_ = !fresh_;
-        caption_ = label.Caption;
-        setText(QString::fromStdString(caption_));
-    }
-    // The kept look covers the whole label, background included.
-    if (keepsLooks() != testAttribute(Qt::WA_OpaquePaintEvent))
-        setAttribute(Qt::WA_OpaquePaintEvent, keepsLooks());
-    if (fresh_ || label.Alignment != alignment_) {
-        alignment_ = label.Alignment;
-        setAlignment(toQtAlignment(alignment_));
-        lookStyleStale_ = true;
-    }
-    if (fresh_ || label.WordWrap != wordWrap_) {
-        wordWrap_ = label.WordWrap;
-        setWordWrap(wordWrap_);
-        lookStyleStale_ = true;
-    }
-    if (fresh_ || label.Border != border_ || borderWidth_ != (border_ ? strokeWidth() : 0)) {
-        border_ = label.Border;
-        borderWidth_ = border_ ? strokeWidth() : 0;
-        setContentsMargins(borderWidth_, borderWidth_, borderWidth_, borderWidth_);
-        update();
-        lookStyleStale_ = true;
-    }
-    const bool picked = !fresh_ && label.Highlighted && !highlighted_;
-    if (fresh_ || label.Highlighted != highlighted_) {
-        highlighted_ = label.Highlighted;
-        update();
-        lookStyleStale_ = true;
-    }
     const bool pressable = label.onClick && label.TabStop;
-    if (fresh_ || pressable != pressable_) {
+    if (fresh() || pressable != pressable_) {
         pressable_ = pressable;
         // Tab only: a click with the mouse leaves the keyboard's focus where it was.
         setFocusPolicy(pressable_ ? Qt::TabFocus : Qt::NoFocus);
     }
-    syncCommon();
-    // After the name, which now says it is picked.
+    const bool picked = !fresh() && label.Highlighted && !shown().Highlighted;
+    ControlView::sync();
+    // Once the name says it is picked.
     if (picked && isVisible()) {
         QAccessibleEvent focus(this, QAccessible::Focus);
         QAccessible::updateAccessibility(&focus);
     }
-    fresh_ = false;
+}
+
+void LabelView::apply()
+{
+    const Control& label = control();
+    syncFont();
+    syncColours();
+    if (changed(&ControlLook::Alignment)) {
+        setAlignment(toQtAlignment(label.Alignment));
+        lookStyleStale_ = true;
+    }
+    if (changed(&ControlLook::WordWrap)) {
+        setWordWrap(label.WordWrap);
+        lookStyleStale_ = true;
+    }
+    if (const int width = label.Border ? strokeWidth() : 0; fresh() || width != borderWidth_) {
+        borderWidth_ = width;
+        setContentsMargins(borderWidth_, borderWidth_, borderWidth_, borderWidth_);
+        update();
+        lookStyleStale_ = true;
+    }
+    if (changed(&ControlLook::Highlighted)) {
+        update();
+        lookStyleStale_ = true;
+    }
+    if (changed(&ControlLook::Caption)) {
+        captionChanges_ = !fresh();
+        const QString previous = std::exchange(caption_, QString::fromStdString(label.Caption));
+        // A focus frame keeps clear of the caption, so it moves with it.
+        if (keepsLooks() && !lookStyleStale_ && !hasFocus())
+            update(captionBox(previous) | captionBox(caption_));
+        else
+            update();
+    }
+    // The kept look covers the whole label, background included.
+    if (const bool keeps = captionChanges_ && label.Opaque; keeps != keepsLooks()) {
+        setAttribute(Qt::WA_OpaquePaintEvent, keeps);
+        update();
+    }
+    if (!(keepsLooks() && label.Changing) && text() != caption_)
+        setText(caption_);
+    syncCommon();
 }
 
 bool LabelView::event(QEvent* event)
@@ -251,9 +262,12 @@ void LabelView::paintEvent(QPaintEvent* event)
     if (lookStyleStale_) {
         lookStyleStale_ = false;
         lookRatio_ = devicePixelRatioF();
-        lookStyleKey_ = lookStyleKey();
+        if (QString key = lookStyleKey(); key != lookStyleKey_) {
+            lookStyleKey_ = std::move(key);
+            captionBoxes_.clear();
+        }
     }
-    const QString key = lookStyleKey_ + text();
+    const QString key = lookStyleKey_ + caption_;
     QPixmap look;
     if (!QPixmapCache::find(key, &look)) {
         look = QPixmap::fromImage(drawLook(lookRatio_));
@@ -285,9 +299,9 @@ QString LabelView::lookStyleKey()
         .arg(palette().color(group, QPalette::WindowText).rgba())
         .arg(palette().color(QPalette::Window).rgba())
         .arg(static_cast<int>(alignment()))
-        .arg(border_ ? borderWidth_ : 0)
+        .arg(borderWidth_)
         .arg(wordWrap())
-        .arg(highlighted_)
+        .arg(shown().Highlighted)
         .arg(hasFocus())
         .arg(font().key());
 }
@@ -297,25 +311,25 @@ void LabelView::paintCaption(QPainter& painter)
 {
     QStyleOption option;
     option.initFrom(this);
-    const Qt::LayoutDirection direction = text().isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
+    const Qt::LayoutDirection direction = caption_.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
     const int flags = static_cast<int>(QStyle::visualAlignment(direction, alignment())) |
                       (wordWrap() ? Qt::TextWordWrap : 0) |
                       (direction == Qt::LeftToRight ? Qt::TextForceLeftToRight : Qt::TextForceRightToLeft);
     painter.setFont(font());
-    style()->drawItemText(&painter, contentsRect(), flags, option.palette, isEnabled(), text(), foregroundRole());
+    style()->drawItemText(&painter, contentsRect(), flags, option.palette, isEnabled(), caption_, foregroundRole());
 }
 
 // The border and the focus frame, over the caption.
 void LabelView::paintFrames(QPainter& painter)
 {
-    if (border_) {
+    if (borderWidth_ > 0) {
         painter.setPen(QPen(Qt::black, borderWidth_));
         const qreal half = borderWidth_ / 2.0;
         painter.drawRect(QRectF(rect()).adjusted(half, half, -half, -half));
     }
     // Inside the border; a focused button wears it closer to the edge, clear of its caption.
     const int highlightInset = 2 + borderWidth_;
-    if (highlighted_)
+    if (shown().Highlighted)
         drawFocusFrame(painter, *this, rect().adjusted(highlightInset, highlightInset, -highlightInset, -highlightInset));
     else if (hasFocus())
         drawFocusFrame(painter, *this, frameClearOf(rect(), textArea(), 2));
@@ -323,10 +337,24 @@ void LabelView::paintFrames(QPainter& painter)
 
 QRect LabelView::textArea() const
 {
-    if (text().isEmpty())
+    if (caption_.isEmpty())
         return {};
     const int flags = static_cast<int>(alignment()) | (wordWrap() ? Qt::TextWordWrap : 0);
-    return fontMetrics().boundingRect(contentsRect(), flags, text());
+    return fontMetrics().boundingRect(contentsRect(), flags, caption_);
+}
+
+QRect LabelView::captionBox(const QString& caption)
+{
+    if (const auto found = captionBoxes_.constFind(caption); found != captionBoxes_.cend())
+        return *found;
+    const int flags = static_cast<int>(alignment()) | (wordWrap() ? Qt::TextWordWrap : 0);
+    const QFontMetrics metrics = fontMetrics();
+    QRect box = metrics.boundingRect(contentsRect(), flags, caption);
+    // On one line, the glyphs' own extent from where the line starts: a die's digit covers a
+    // third of its line. A margin around it for the smoothed edges.
+    if (!wordWrap() && !caption.contains(QLatin1Char('\n')))
+        box = metrics.tightBoundingRect(caption).translated(box.left(), box.top() + metrics.ascent());
+    return *captionBoxes_.insert(caption, box.adjusted(-2, -2, 2, 2) & rect());
 }
 
 CheckBoxView::CheckBoxView(Control& control, QWidget* parent) : QCheckBox(parent), ControlView(control)
@@ -351,19 +379,20 @@ void CheckBoxView::paintEvent(QPaintEvent* event)
 
 void CheckBoxView::sync()
 {
-    const Control& box = control();
+    if (control().Checked != isChecked()) {
+        const QSignalBlocker quiet(this);
+        setChecked(control().Checked);
+    }
+    ControlView::sync();
+}
+
+void CheckBoxView::apply()
+{
     syncFont();
     syncColours();
-    if (fresh_ || box.Caption != caption_) {
-        caption_ = box.Caption;
-        setText(QString::fromStdString(caption_));
-    }
-    if (box.Checked != isChecked()) {
-        const QSignalBlocker quiet(this);
-        setChecked(box.Checked);
-    }
+    if (changed(&ControlLook::Caption))
+        setText(QString::fromStdString(control().Caption));
     syncCommon();
-    fresh_ = false;
 }
 
 ImageView::ImageView(Control& control, QWidget* parent) : QWidget(parent), ControlView(control)
@@ -371,36 +400,28 @@ ImageView::ImageView(Control& control, QWidget* parent) : QWidget(parent), Contr
     setMouseTracking(true);
 }
 
-void ImageView::sync()
+void ImageView::apply()
 {
-    const Control& image = control();
-    if (fresh_ || image.picture != picture_) {
-        picture_ = image.picture;
-        scaled_ = QPixmap();
-        decodedSize_ = QSize();
-        update();
-    }
-    if (fresh_ || image.Stretch != stretch_) {
-        stretch_ = image.Stretch;
+    if (changed(&ControlLook::picture) || changed(&ControlLook::Stretch)) {
         scaled_ = QPixmap();
         decodedSize_ = QSize();
         update();
     }
     syncCommon();
-    fresh_ = false;
 }
 
 QRect ImageView::target() const
 {
-    if (stretch_)
+    if (shown().Stretch)
         return rect();
-    return QRect(0, 0, toPixels(picture_.widthTwips), toPixels(picture_.heightTwips));
+    return QRect(0, 0, toPixels(shown().picture.widthTwips), toPixels(shown().picture.heightTwips));
 }
 
 void ImageView::paintEvent(QPaintEvent*)
 {
     const QRect area = target();
-    if (picture_.file.empty() || area.isEmpty())
+    const Picture& picture = shown().picture;
+    if (picture.file.empty() || area.isEmpty())
         return;
     const qreal ratio = devicePixelRatioF();
     const QSize devicePixels = (QSizeF(area.size()) * ratio).toSize();
@@ -409,8 +430,8 @@ void ImageView::paintEvent(QPaintEvent*)
         // The JPEG decoder halves while it decodes: no full-size copy is ever made.
         QFile file;
         QImageReader reader;
-        if (openRegularFile(file, picture_.file))
-            readPicture(reader, file, picture_.file);
+        if (openRegularFile(file, picture.file))
+            readPicture(reader, file, picture.file);
         reader.setScaledSize(devicePixels);
         reader.setQuality(100);  // smooth scaling for the rest of the way
         scaled_ = QPixmap::fromImage(reader.read());
@@ -425,27 +446,21 @@ ShapeView::ShapeView(Control& control, QWidget* parent) : QWidget(parent), Contr
     setMouseTracking(true);
 }
 
-void ShapeView::sync()
+void ShapeView::apply()
 {
-    const Control& shape = control();
-    if (fresh_ || shape.BackColor != fill_ || shape.BorderColor != outline_ || shape.Opaque != opaque_) {
-        fill_ = shape.BackColor;
-        outline_ = shape.BorderColor;
-        opaque_ = shape.Opaque;
+    if (changed(&ControlLook::BackColor) || changed(&ControlLook::BorderColor) || changed(&ControlLook::Opaque))
         update();
-    }
     syncCommon();
-    fresh_ = false;
 }
 
 void ShapeView::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    if (opaque_)
-        painter.fillRect(rect(), toQColor(fill_));
+    if (shown().Opaque)
+        painter.fillRect(rect(), toQColor(shown().BackColor));
     const int width = strokeWidth();
     const qreal half = width / 2.0;
-    painter.setPen(QPen(toQColor(outline_), width));
+    painter.setPen(QPen(toQColor(shown().BorderColor), width));
     painter.drawRect(QRectF(rect()).adjusted(half, half, -half, -half));
 }
 

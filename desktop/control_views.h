@@ -5,6 +5,7 @@
 #include <string>
 
 #include <QCheckBox>
+#include <QHash>
 #include <QImage>
 #include <QLabel>
 #include <QPainter>
@@ -16,8 +17,8 @@
 
 namespace brinemark {
 
-// A real widget that mirrors one control. sync() runs after every event and tick, so each view
-// keeps what it last applied and touches the widget only where the control has changed.
+// A real widget that mirrors one control. sync() runs at every frame, so each view keeps the look
+// it last applied and touches the widget only where the control has changed since.
 class ControlView {
 public:
     explicit ControlView(Control& control) : control_(control) {}
@@ -27,7 +28,8 @@ public:
 
     Control& control() const { return control_; }
     virtual QWidget& widget() = 0;
-    virtual void sync() = 0;
+    // Applies what has changed since the last sync; costs one comparison when nothing has.
+    virtual void sync();
     // Whether Tab stops on it and Space, Enter or an assistive tool can press it, as last synced.
     virtual bool pressable() const { return false; }
     // What a screen reader reads of it now; it is told of a change only once the name is still.
@@ -41,6 +43,7 @@ public:
     {
         zoom_ = zoom;
         origin_ = origin;
+        rescaled_ = true;
     }
     double zoom() const { return zoom_; }
 
@@ -48,35 +51,37 @@ public:
     static std::unique_ptr<ControlView> create(Control& control, QWidget* parent);
 
 protected:
+    // Brings the widget up to the control where it differs from shown().
+    virtual void apply() = 0;
+    // The look as last applied; what apply() changes is applied by the time it returns.
+    const ControlLook& shown() const { return shown_; }
+    bool fresh() const { return fresh_; }
+    template <typename T>
+    bool changed(T ControlLook::*field) const
+    {
+        return fresh_ || control_.*field != shown_.*field;
+    }
     // Geometry, visibility, enabled state and accessible name, shared by every kind.
     void syncCommon();
     // Fore and back colour; a disabled control draws its text grey.
     void syncColours();
     void syncFont();
-    // Whether the control fills its background, as last synced.
-    bool opaque() const { return opaque_; }
 
     // Twips as logical pixels at the zoom; lines one pixel wide at 1x grow with it.
     int toPixels(float twips) const;
     int strokeWidth() const;
 
-    bool fresh_ = true;  // nothing applied yet; the view's sync() clears it at its end
-
 private:
     Control& control_;
+    ControlLook shown_;
+    bool fresh_ = true;  // nothing applied yet
+    bool rescaled_ = true;  // placed anew since the last apply()
+    double fontZoom_ = 0;
     double zoom_ = 1.0;
     QPoint origin_;
-    double fontZoom_ = 0;
-    QRect geometry_;
-    bool visible_ = false;
-    bool enabled_ = false;
-    std::string accessibleName_;
     QString spokenName_;
     bool nameUntold_ = false;  // the name has changed while it was changing too fast to tell
     std::string kindName_;  // the name of a control without a text, in the player's language
-    Font font_;
-    Rgb foreColor_, backColor_;
-    bool opaque_ = false;
 };
 
 class LabelView final : public QLabel, public ControlView {
@@ -86,10 +91,11 @@ public:
     void sync() override;
     bool pressable() const override { return pressable_; }
     // Picked with the keyboard, which an assistive tool hears as the focus.
-    bool highlighted() const { return highlighted_; }
+    bool highlighted() const { return shown().Highlighted; }
     void windowChanged() override { lookStyleStale_ = true; }
 
 protected:
+    void apply() override;
     // A new size, screen or focus, and changes of font, palette, style and enabled state,
     // whether the sync or Qt made them, make the looks' style stale.
     bool event(QEvent* event) override;
@@ -98,24 +104,26 @@ protected:
 
 private:
     QRect textArea() const;  // where the caption is drawn
+    // Where a caption's glyphs may reach, measured once per caption and style.
+    QRect captionBox(const QString& caption);
     void paintCaption(QPainter& painter);
     void paintFrames(QPainter& painter);
     // An opaque label whose caption changes (a die, a score) keeps each look it has drawn, so
-    // that showing one again is a copy, not a new layout of its text.
-    bool keepsLooks() const { return captionChanges_ && opaque(); }
+    // that showing one again is a copy, not a new layout of its text. Its looks differ only
+    // inside their captions' boxes, so a new caption repaints only those.
+    bool keepsLooks() const { return testAttribute(Qt::WA_OpaquePaintEvent); }
     // The part of a look's key that gives its style, everything besides the caption.
     QString lookStyleKey();
     QImage drawLook(qreal ratio);
 
-    std::string caption_;
+    // The caption shown; QLabel's own text, which it lays out anew at every change, follows a
+    // rolling caption only once it settles.
+    QString caption_;
     bool captionChanges_ = false;  // a caption has replaced the first one shown
     QString lookStyleKey_;
     qreal lookRatio_ = 1;  // device pixels per pixel, as the key has it
-    Align alignment_ = Align::Left;
-    bool wordWrap_ = false;
-    bool border_ = false;
+    QHash<QString, QRect> captionBoxes_;
     int borderWidth_ = 0;
-    bool highlighted_ = false;
     bool pressable_ = false;  // a label with a click handler and a Tab stop is a button
     // What the look is made from besides its caption may have changed since it was last drawn.
     // Most frames change a few captions and no style: this spares every label asking Qt for its
@@ -127,14 +135,13 @@ class CheckBoxView final : public QCheckBox, public ControlView {
 public:
     CheckBoxView(Control& control, QWidget* parent);
     QWidget& widget() override { return *this; }
+    // The player may have toggled the box since the last sync.
     void sync() override;
     bool pressable() const override { return true; }
 
 protected:
+    void apply() override;
     void paintEvent(QPaintEvent* event) override;
-
-private:
-    std::string caption_;
 };
 
 // Draws a picture stretched to the box, or at its own logical size from the top-left corner.
@@ -142,16 +149,14 @@ class ImageView final : public QWidget, public ControlView {
 public:
     ImageView(Control& control, QWidget* parent);
     QWidget& widget() override { return *this; }
-    void sync() override;
 
 protected:
+    void apply() override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
     QRect target() const;
 
-    Picture picture_;
-    bool stretch_ = false;
     // The picture decoded once, straight at the target's size in device pixels; a decode that
     // failed is not tried again at the same size.
     QPixmap scaled_;
@@ -163,14 +168,10 @@ class ShapeView final : public QWidget, public ControlView {
 public:
     ShapeView(Control& control, QWidget* parent);
     QWidget& widget() override { return *this; }
-    void sync() override;
 
 protected:
+    void apply() override;
     void paintEvent(QPaintEvent* event) override;
-
-private:
-    Rgb fill_, outline_;
-    bool opaque_ = false;
 };
 
 }  // namespace brinemark

@@ -8,7 +8,7 @@
 #include "platform_failure.h"
 #include "program_start.h"
 #include "remembered_zoom.h"
-#include "session_end.h"
+#include "session_end_watcher.h"
 
 using namespace brinemark;
 

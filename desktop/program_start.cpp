@@ -20,14 +20,13 @@ std::string variable(const char* name)
 
 void describe(QCommandLineParser& parser)
 {
-    parser.setApplicationDescription(QCoreApplication::translate(
-        "main", "A dice game for one to four players at one computer: find a ship, a captain and a mate, "
-                "then load the cargo."));
+    // In English: the language is chosen only after the command line is read.
+    parser.setApplicationDescription("A dice game for one to four players at one computer: find a ship, a captain and a "
+                                     "mate, then load the cargo.");
     parser.addHelpOption();
     parser.addVersionOption();
-    parser.addOption(QCommandLineOption(
-        "lang", QCoreApplication::translate("main", "Plays in this language (de, en, es, fr) instead of the desktop's."),
-        "code"));
+    parser.addOption(
+        QCommandLineOption("lang", "Plays in this language (de, en, es, fr) instead of the desktop's.", "code"));
 }
 
 }  // namespace

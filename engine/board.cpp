@@ -18,6 +18,7 @@ using palette::Yellow;
 constexpr std::array<const char*, SymbolCount> SymbolPictures{"Images\\wheel2.jpg", "Images\\sextant.jpg",
                                                     "Images\\compass.jpg", "Images\\anchor.jpg",
                                                     "Images\\cargo2.jpg"};
+static_assert(everyEntryGiven(SymbolPictures));
 constexpr const char* ThrowSound = "wav\\cupdice.wav";
 
 Font arial(float points, bool bold = false) { return Font{"Arial", points, bold}; }

@@ -17,6 +17,7 @@ struct Seat {
     const char* winner;
     const char* spokenTotal;  // what a screen reader says of the seat's score box
     Rgb colour;
+    friend constexpr bool operator==(const Seat&, const Seat&) = default;
 };
 
 inline constexpr std::array<Seat, SeatCount> Seats{{
@@ -29,10 +30,12 @@ inline constexpr std::array<Seat, SeatCount> Seats{{
     {BRINEMARK_TEXT("Board", "GREEN TO PLAY"), BRINEMARK_TEXT("Board", "GREEN HAS WON!"),
      BRINEMARK_TEXT("Board", "Green: %1"), palette::Green},
 }};
+static_assert(everyEntryGiven(Seats));
 
 inline constexpr std::array<const char*, SymbolCount> SymbolNames{
     BRINEMARK_TEXT("Board", "SHIP"), BRINEMARK_TEXT("Board", "CAPTAIN"), BRINEMARK_TEXT("Board", "MATE"),
     BRINEMARK_TEXT("Board", "CREW"), BRINEMARK_TEXT("Board", "CARGO")};
+static_assert(everyEntryGiven(SymbolNames));
 
 // Where the seat to play stands in its turn.
 enum class TurnPhase {

@@ -13,4 +13,15 @@ inline constexpr int HighestFace = 6;
 inline constexpr int HighestTurnScore = 2 * HighestFace;
 inline constexpr int HighestGameTotal = RoundCount * HighestTurnScore;
 
+// Whether a table sized by these has every entry written out: one left out, as when a size
+// grows, is value-initialised.
+template <typename Table>
+constexpr bool everyEntryGiven(const Table& table)
+{
+    for (const auto& entry : table)
+        if (entry == typename Table::value_type{})
+            return false;
+    return true;
+}
+
 }  // namespace brinemark

@@ -12,6 +12,7 @@ namespace brinemark::layout {
 
 struct Box {
     float left = 0, top = 0, width = 0, height = 0;
+    friend constexpr bool operator==(const Box&, const Box&) = default;
 };
 
 inline constexpr float DieSize = 975;
@@ -40,6 +41,7 @@ struct BoardLayout {
     constexpr Box scoreBox(int seat) const
     {
         constexpr std::array<float, SeatCount> lefts{5160, 6720, 8280, 9840};
+        static_assert(everyEntryGiven(lefts));
         return {lefts[seat], diceTop + 2520, 1335, 675};
     }
 };
@@ -50,6 +52,7 @@ inline constexpr BoardLayout ComputerBoard{4200};
 // The computer's board shows two large score boxes and keeps the other two small and hidden.
 inline constexpr std::array<float, 2> ComputerScoreBoxLefts{6480, 8400};
 inline constexpr std::array<Box, SeatCount - 2> ComputerHiddenScoreBoxes{{{10560, 6240, 855, 315}, {10560, 6720, 855, 315}}};
+static_assert(everyEntryGiven(ComputerHiddenScoreBoxes));
 inline constexpr Box ComputerCaption{5280, 7440, 5655, 405};
 
 // Score boxes of the seats in play on the human board: their spacing and the first one's left.

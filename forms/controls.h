@@ -51,11 +51,9 @@ struct Picture {
     friend bool operator==(const Picture&, const Picture&) = default;
 };
 
-// One control of a screen, as plain data in twips. The desktop layer mirrors it with a real widget.
-struct Control {
-    ControlKind kind = ControlKind::Label;
-    std::string name;  // "Label4(2)": identifies the control to tests, accessibility and debugging
-
+// What a control shows, as plain data in twips: compared whole, it tells whether anything shown
+// has changed.
+struct ControlLook {
     float Left = 0, Top = 0, Width = 0, Height = 0;
     bool Visible = true;
     bool Enabled = true;
@@ -87,6 +85,14 @@ struct Control {
     // answers a click but is not a button a player looks for takes no stop, and is text to an
     // assistive tool.
     bool TabStop = true;
+
+    friend bool operator==(const ControlLook&, const ControlLook&) = default;
+};
+
+// One control of a screen. The desktop layer mirrors it with a real widget.
+struct Control : ControlLook {
+    ControlKind kind = ControlKind::Label;
+    std::string name;  // "Label4(2)": identifies the control to tests, accessibility and debugging
 
     std::function<void()> onClick;
     std::function<void(int button, float x, float y)> onMouseDown;

@@ -23,5 +23,6 @@ struct OptionsLayout {
     Box notice{-30, 6180, 5535, 285};
 };
 inline constexpr OptionsLayout Options{};
+static_assert(everyEntryGiven(Options.playerButtons));
 
 }  // namespace brinemark::layout

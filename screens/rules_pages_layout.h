@@ -49,6 +49,7 @@ struct ThrowingRulesLayout {
     constexpr Box die(int i) const { return {5880 + 720.0f * i, 2760, 615, 615}; }
 };
 inline constexpr ThrowingRulesLayout ThrowingRules{};
+static_assert(everyEntryGiven(ThrowingRules.symbolLines));
 
 struct ScoringRulesLayout {
     Box picture{9720, 4440, 0, 0};

@@ -17,6 +17,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QScreen>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -154,6 +155,66 @@ TEST_F(WindowTest, DrawnPixelsShowColoursBorderAndText)
             hiddenPixels += drawn.pixelColor(x, y) != QColor(41, 65, 137);
     EXPECT_GT(textPixels, 30);
     EXPECT_EQ(hiddenPixels, 0);
+}
+
+// A label repaints only where its captions differ: what the window has on the screen after each
+// frame must be what it draws whole.
+TEST_F(WindowTest, EveryFrameOnTheScreenIsTheWindowDrawnWhole)
+{
+    Control& die = form.label("Label4(0)", 300, 300, 975, 975);
+    die.font = Font{"Arial", 39.75f, false};
+    die.Alignment = Align::Center;
+    die.Opaque = true;
+    die.Border = true;
+    die.BackColor = rgb(255, 255, 255);
+    Control& total = form.label("Label9(1)", 1500, 300, 1335, 675);
+    total.font = Font{"Arial", 24, true};
+    total.Alignment = Align::Right;
+    total.Opaque = true;
+    total.BackColor = rgb(255, 128, 0);
+    Control& button = form.label("Command1", 300, 1800, 3000, 600);
+    button.font = Font{"Arial", 18, true};
+    button.Alignment = Align::Center;
+    button.Opaque = true;
+    button.BackColor = rgb(0, 0, 0);
+    button.ForeColor = rgb(255, 255, 255);
+    button.Caption = "Throw Dice";
+    FormWindow window(form, {});
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QLabel* focused = widgetNamed<QLabel>(window, "Throw Dice");
+    ASSERT_NE(focused, nullptr);
+    focused->setFocus(Qt::TabFocusReason);
+
+    struct Frame {
+        const char* face;
+        bool rolling;
+        const char* total;
+        const char* button;
+    };
+    // A rolling caption of another width leaves the glyphs of the one before outside its own box.
+    const Frame frames[] = {
+        {"1", false, "0", "Throw Dice"}, {"4", true, "7", "Throw"},   {"14", true, "14", "Throw Dice"},
+        {"j", true, "1", "OK"},          {"W", true, "210", "OK"},    {"4", false, "", ""},
+        {"6", false, "99", "Throw Dice"}, {"2", true, "1", "Throw Dice"}, {"fj", true, "14", "T"},
+        {"1", true, "14", "T"},
+    };
+    for (const double zoom : {1.0, 1.5}) {
+        window.setZoom(zoom);
+        for (const Frame& frame : frames) {
+            die.Caption = frame.face;
+            die.Changing = frame.rolling;
+            total.Caption = frame.total;
+            button.Caption = frame.button;
+            window.sync();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+            const QImage onScreen = window.screen()->grabWindow(window.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+            const QImage whole = window.grab().toImage().convertToFormat(QImage::Format_RGB32);
+            ASSERT_EQ(onScreen.size(), whole.size());
+            EXPECT_TRUE(onScreen == whole) << "zoom " << zoom << ", die " << frame.face << ", total " << frame.total
+                                           << ", button " << frame.button;
+        }
+    }
 }
 
 TEST_F(WindowTest, AccessibleNamesAndStackingFollowTheForm)

@@ -10,13 +10,12 @@ import subprocess
 import sys
 import time
 
-from e2e_support import (BACKDROP_BLUE, BOARD_BLUE, HUMAN_BOARD, NAVY, PLAYER_BUTTONS, SCREEN_H, SCREEN_W, TITLE_OK,
-                         Failure, Screenshot, Session, centre, check, click, in_pixels, is_black, is_orange, main, near,
-                         one_window, painted_with, scratch_working_directory, visible_windows, wait_for)
+from e2e_support import (BACKDROP_BLUE, BOARD_BLUE, HUMAN_BOARD, NAVY, PLAYER_BUTTONS, SCREEN_H, SCREEN_W, THROW_BUTTON,
+                         TITLE_OK, Failure, Screenshot, Session, centre, check, click, in_pixels, is_black, is_orange,
+                         main, near, one_window, painted_with, scratch_working_directory, visible_windows, wait_for)
 
 
 OPTIONS_FOUR_PLAYERS = PLAYER_BUTTONS[3]
-THROW_BUTTON = tuple(HUMAN_BOARD["throwButton"])
 THROW_BANNER = tuple(HUMAN_BOARD["throwBanner"])
 DICE = [tuple(box) for box in HUMAN_BOARD["homes"]]
 CREW_SYMBOL = tuple(HUMAN_BOARD["symbols"][3])

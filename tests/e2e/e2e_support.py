@@ -1,5 +1,5 @@
 """What the end-to-end tests share: scratch folders, child processes that are always ended,
-an Xvfb display of their own, and screenshots read as RGB pixels."""
+an Xvfb display of their own, screenshots read as RGB pixels, and the game played on it."""
 
 import json
 import os
@@ -177,6 +177,8 @@ TITLE_EXIT = tuple(LAYOUT["title"]["exitButton"])
 PLAYER_BUTTONS = [tuple(box) for box in LAYOUT["options"]["playerButtons"]]
 OPTIONS_TWO_PLAYERS = PLAYER_BUTTONS[1]
 BOARD_EXIT = tuple(HUMAN_BOARD["exitButton"])
+THROW_BUTTON = tuple(HUMAN_BOARD["throwButton"])
+TURN_BANNER = tuple(HUMAN_BOARD["turnBanner"])
 
 
 # Colours the tests look for on the screen.
@@ -274,6 +276,83 @@ def scratch_working_directory(session, build_tree):
         if os.path.isdir(source):
             os.symlink(source, os.path.join(folder, asset))
     return folder
+
+
+class Game:
+    """The program in a scratch folder on its own X display."""
+
+    def __init__(self, session, program, build_tree, wrapper=()):
+        self.session = session
+        session.start_xvfb("%dx%dx24" % (SCREEN_W, SCREEN_H))
+        self.folder = scratch_working_directory(session, build_tree)
+        self.log = open(os.path.join(session.root, "program.log"), "w")
+        self.process = session.start_program([*wrapper, program], self.log, cwd=self.folder,
+                                             env=dict(session.env, QT_QPA_PLATFORM="xcb"))
+        self.title_window = None
+
+    def shot(self):
+        return Screenshot(self.session, SCREEN_W, SCREEN_H)
+
+    def click(self, box, origin):
+        x, y = centre(box, origin)
+        self.session.run(["xdotool", "mousemove", str(x), str(y), "click", "1"])
+
+    def title(self):
+        """The title screen's origin, once it is painted."""
+        def shown():
+            windows = visible_windows(self.session, " ")
+            for window, shape in windows.items():
+                if shape[2:] == (363, 438) and near(self.shot().pixel(shape[0] + 4, shape[1] + 4), NAVY, 2):
+                    self.title_window = window
+                    return shape[:2]
+            return None
+        return wait_for("the title screen", shown)
+
+    def options(self):
+        _, (left, top, _, _) = wait_for("the options screen",
+                                        lambda: one_window(self.session, " ", unlike=(self.title_window,)))
+        first = in_pixels(PLAYER_BUTTONS[0], (left, top))
+        wait_for("the options screen to be painted", painted_with(self.session, (first[0] + 3, first[1] + 3), (0, 0, 0)))
+        return left, top
+
+    def board(self):
+        def found():
+            boards = [shape for shape in visible_windows(self.session, "Brinemark").values()
+                      if shape[2:] == (800, 600)]
+            return boards[0][:2] if len(boards) == 1 else None
+        origin = wait_for("the board", found)
+        wait_for("the board to be painted", painted_with(self.session, (origin[0] + 400, origin[1] + 580), BOARD_BLUE))
+        return origin
+
+    def banner_colour(self, origin):
+        shot = self.shot()
+        box = in_pixels(TURN_BANNER, origin)
+        counts = {name: shot.count(*box, lambda c, colour=colour: near(c, colour, 12))
+                  for name, colour in (("orange", ORANGE), ("magenta", MAGENTA))}
+        return max(counts, key=counts.get) if max(counts.values()) > 100 else None
+
+    def covered(self, box, origin, colour, shot=None):
+        """Whether a die of that colour fills the box (the inside of a square)."""
+        shot = shot or self.shot()
+        inside = in_pixels(box, origin, inset=3)
+        return shot.count(*inside, lambda c: near(c, colour, 12)) > inside[2] * inside[3] // 2
+
+    def drag(self, start, end, steps=12):
+        run = self.session.run
+        run(["xdotool", "mousemove", str(start[0]), str(start[1]), "mousedown", "1"])
+        for step in range(1, steps + 1):
+            x = start[0] + (end[0] - start[0]) * step // steps
+            y = start[1] + (end[1] - start[1]) * step // steps
+            run(["xdotool", "mousemove", str(x), str(y)])
+        run(["xdotool", "mouseup", "1"])
+
+    def saved_game(self):
+        path = os.path.join(self.folder, "lastgame.inf")
+        return open(path, "rb").read() if os.path.exists(path) else None
+
+    def fail_log(self):
+        self.log.flush()
+        return open(self.log.name).read()
 
 
 def click(session, point):

@@ -17,12 +17,9 @@ import subprocess
 import sys
 import time
 
-from e2e_support import (BACKDROP_BLUE, BOARD_BLUE, BOARD_EXIT, COMPUTER_BOARD, HUMAN_BOARD, MAGENTA, NAVY, ORANGE,
-                         PLAYER_BUTTONS, SCREEN_H, SCREEN_W, TITLE_EXIT, TITLE_OK, TITLE_RESTART, Screenshot, Session,
-                         centre, check, in_pixels, is_black, is_orange, main, near, one_window, painted_with,
-                         scratch_working_directory, visible_windows, wait_for)
-
-TURN_BANNER = tuple(HUMAN_BOARD["turnBanner"])
+from e2e_support import (BACKDROP_BLUE, BOARD_EXIT, COMPUTER_BOARD, HUMAN_BOARD, MAGENTA, ORANGE, PLAYER_BUTTONS,
+                         SCREEN_H, SCREEN_W, THROW_BUTTON, TITLE_EXIT, TITLE_OK, TITLE_RESTART, Game, Session, centre,
+                         check, in_pixels, is_black, main, near, visible_windows, wait_for)
 
 
 def symbol(k):
@@ -31,87 +28,6 @@ def symbol(k):
 
 def home(i, board):
     return tuple(board["homes"][i])
-
-
-def throw_button(board):
-    return tuple(board["throwButton"])
-
-
-class Game:
-    """The program in a scratch folder on its own X display."""
-
-    def __init__(self, session, program, build_tree, wrapper=()):
-        self.session = session
-        session.start_xvfb("%dx%dx24" % (SCREEN_W, SCREEN_H))
-        self.folder = scratch_working_directory(session, build_tree)
-        self.log = open(os.path.join(session.root, "program.log"), "w")
-        self.process = session.start_program([*wrapper, program], self.log, cwd=self.folder,
-                                             env=dict(session.env, QT_QPA_PLATFORM="xcb"))
-        self.title_window = None
-
-    def shot(self):
-        return Screenshot(self.session, SCREEN_W, SCREEN_H)
-
-    def click(self, box, origin):
-        x, y = centre(box, origin)
-        self.session.run(["xdotool", "mousemove", str(x), str(y), "click", "1"])
-
-    def title(self):
-        """The title screen's origin, once it is painted."""
-        def shown():
-            windows = visible_windows(self.session, " ")
-            for window, shape in windows.items():
-                if shape[2:] == (363, 438) and near(self.shot().pixel(shape[0] + 4, shape[1] + 4), NAVY, 2):
-                    self.title_window = window
-                    return shape[:2]
-            return None
-        return wait_for("the title screen", shown)
-
-    def options(self):
-        _, (left, top, _, _) = wait_for("the options screen",
-                                        lambda: one_window(self.session, " ", unlike=(self.title_window,)))
-        first = in_pixels(PLAYER_BUTTONS[0], (left, top))
-        wait_for("the options screen to be painted", painted_with(self.session, (first[0] + 3, first[1] + 3), (0, 0, 0)))
-        return left, top
-
-    def board(self):
-        def found():
-            boards = [shape for shape in visible_windows(self.session, "Brinemark").values()
-                      if shape[2:] == (800, 600)]
-            return boards[0][:2] if len(boards) == 1 else None
-        origin = wait_for("the board", found)
-        wait_for("the board to be painted", painted_with(self.session, (origin[0] + 400, origin[1] + 580), BOARD_BLUE))
-        return origin
-
-    def banner_colour(self, origin):
-        shot = self.shot()
-        box = in_pixels(TURN_BANNER, origin)
-        counts = {name: shot.count(*box, lambda c, colour=colour: near(c, colour, 12))
-                  for name, colour in (("orange", ORANGE), ("magenta", MAGENTA))}
-        return max(counts, key=counts.get) if max(counts.values()) > 100 else None
-
-    def covered(self, box, origin, colour, shot=None):
-        """Whether a die of that colour fills the box (the inside of a square)."""
-        shot = shot or self.shot()
-        inside = in_pixels(box, origin, inset=3)
-        return shot.count(*inside, lambda c: near(c, colour, 12)) > inside[2] * inside[3] // 2
-
-    def drag(self, start, end, steps=12):
-        run = self.session.run
-        run(["xdotool", "mousemove", str(start[0]), str(start[1]), "mousedown", "1"])
-        for step in range(1, steps + 1):
-            x = start[0] + (end[0] - start[0]) * step // steps
-            y = start[1] + (end[1] - start[1]) * step // steps
-            run(["xdotool", "mousemove", str(x), str(y)])
-        run(["xdotool", "mouseup", "1"])
-
-    def saved_game(self):
-        path = os.path.join(self.folder, "lastgame.inf")
-        return open(path, "rb").read() if os.path.exists(path) else None
-
-    def fail_log(self):
-        self.log.flush()
-        return open(self.log.name).read()
 
 
 def start_game(game, players):
@@ -123,7 +39,7 @@ def start_game(game, players):
 
 def scenario_drag(game):
     origin = start_game(game, 2)
-    game.click(throw_button(HUMAN_BOARD), origin)
+    game.click(THROW_BUTTON, origin)
     time.sleep(2.3)  # the first throw settles its last die after 2 s
     crew = symbol(3)
     first, second = (centre(home(i, HUMAN_BOARD), origin) for i in (0, 1))
@@ -180,7 +96,7 @@ def scenario_computer(game):
     origin = start_game(game, 1)
     check(game.banner_colour(origin) == "orange", "a new game against the computer starts with Orange")
     for throw in range(3):
-        game.click(throw_button(COMPUTER_BOARD), origin)
+        game.click(tuple(COMPUTER_BOARD["throwButton"]), origin)
         time.sleep(2.3 if throw == 0 else 1.5)
     if game.banner_colour(origin) == "orange" and not turn_over_soon(game, origin):
         set_everything_aside(game, origin)

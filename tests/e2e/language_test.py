@@ -19,10 +19,9 @@ import subprocess
 import sys
 import time
 
-from e2e_support import (ACCESSIBLE, BOARD_EXIT, HUMAN_BOARD, PLAYER_BUTTONS, SCREEN_H, SCREEN_W, SKIP, TITLE_EXIT,
+from e2e_support import (ACCESSIBLE, BOARD_EXIT, PLAYER_BUTTONS, SCREEN_H, SCREEN_W, SKIP, TITLE_EXIT,
                          TITLE_OK, TITLE_RESTART, Failure, Session, can_read_accessible_names, check, main,
-                         scratch_working_directory, wait_for)
-from game_flow_test import Game, throw_button
+                         THROW_BUTTON, Game, scratch_working_directory, wait_for)
 
 NBSP = "\u00a0"
 
@@ -112,7 +111,7 @@ def play_german_turn(game):
     wait_for("the list of keys to close", lambda: "Leertaste oder T" not in game.names(), interval=0.3)
 
     for throw in range(1, 4):
-        game.click(throw_button(HUMAN_BOARD), board)
+        game.click(THROW_BUTTON, board)
         game.shows("throw %d" % throw, "WURF %d" % throw)
         if throw < 3:
             time.sleep(2.3 if throw == 1 else 1.5)  # the first throw settles its last die after 2 s

@@ -29,9 +29,8 @@ import subprocess
 import sys
 import time
 
-from board_throw_test import THROW_BUTTON
-from e2e_support import BOARD_EXIT, OPTIONS_TWO_PLAYERS, SKIP, TITLE_OK, TITLE_RESTART, Session, check, main  # noqa: F401
-from game_flow_test import Game
+from e2e_support import (BOARD_EXIT, OPTIONS_TWO_PLAYERS, SKIP, THROW_BUTTON, TITLE_OK, TITLE_RESTART, Game, Session,
+                         check, main)
 from sound_test import audio_server_pid, start_audio_server, stop_audio_server
 
 

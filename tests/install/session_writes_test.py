@@ -13,7 +13,7 @@ import time
 
 from e2e_support import (BOARD_EXIT, OPTIONS_TWO_PLAYERS, SCREEN_H, SCREEN_W, TITLE_EXIT, TITLE_OK, Failure,
                          Session, centre, check, click, main, mapped_windows, wait_for)
-from board_throw_test import THROW_BUTTON
+from e2e_support import THROW_BUTTON
 
 TRACED = ("open,openat,openat2,creat,mkdir,mkdirat,rename,renameat,renameat2,unlink,unlinkat,rmdir,link,linkat,"
           "symlink,symlinkat,chmod,fchmodat,truncate,mknod,mknodat,chdir,fchdir,clone,clone3,fork,vfork")

@@ -509,11 +509,8 @@ void BoardSoak::check(bool gestureInProgress)
             return fail(std::to_string(running) + " computer timers run at once");
         if (running > 0 && state.currentPlayer != ComputerBoard::ComputerSeat)
             return fail("a computer timer runs during the human's turn");
-        using Step = ComputerBoard::Step;
-        if ((computer.step() == Step::AboutToThrow) != computer.throwDelayTimer.enabled() ||
-            (computer.step() == Step::Deciding) != computer.decisionTimer.enabled() ||
-            (computer.step() == Step::Flying) != computer.flightTimer.enabled())
-            return fail("the computer's step and its timers disagree");
+        if (computer.awaitingDice() && (running > 0 || state.currentPlayer != ComputerBoard::ComputerSeat))
+            return fail("the computer awaits its dice with a timer running or in the human's turn");
         const ComputerBoard::Flight& flight = computer.flight();
         if (flight.die < 0 || flight.die >= DiceCount || flight.symbol < 0 || flight.symbol >= SymbolCount ||
             flight.progress < 0 || flight.progress > ComputerBoard::flightSteps(flight.die))

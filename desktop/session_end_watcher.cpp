@@ -1,4 +1,4 @@
-#include "session_end.h"
+#include "session_end_watcher.h"
 
 #include <cerrno>
 #include <csignal>

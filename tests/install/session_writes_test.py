@@ -11,9 +11,8 @@ import re
 import sys
 import time
 
-from e2e_support import (BOARD_EXIT, OPTIONS_TWO_PLAYERS, SCREEN_H, SCREEN_W, TITLE_EXIT, TITLE_OK, Failure,
-                         Session, centre, check, click, main, mapped_windows, wait_for)
-from e2e_support import THROW_BUTTON
+from e2e_support import (BOARD_EXIT, OPTIONS_TWO_PLAYERS, SCREEN_H, SCREEN_W, THROW_BUTTON, TITLE_EXIT, TITLE_OK,
+                         Failure, Session, centre, check, click, main, mapped_windows, wait_for)
 
 TRACED = ("open,openat,openat2,creat,mkdir,mkdirat,rename,renameat,renameat2,unlink,unlinkat,rmdir,link,linkat,"
           "symlink,symlinkat,chmod,fchmodat,truncate,mknod,mknodat,chdir,fchdir,clone,clone3,fork,vfork")

@@ -137,6 +137,7 @@ void ComputerBoard::flightStep()
             decisionTimer.start();
         }
         sound("wav\\key.wav");
+        announcePlace(flight_.die);
         if (flight_.symbol == Cargo)
             checkTurnOver();
     }

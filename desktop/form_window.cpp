@@ -102,6 +102,8 @@ FormWindow::FormWindow(Form& form, std::function<void()> afterInput)
     setFocus(Qt::OtherFocusReason);
     setAutoFillBackground(true);
     installAccessibleViews();
+    readerNotice_ = new ReaderNotice(*this);
+    form.announcer = [this](const std::string& text) { announcements_.append(QString::fromStdString(text)); };
     resizeSettle_.setSingleShot(true);
     resizeSettle_.setInterval(ResizeSettleMs);
     connect(&resizeSettle_, &QTimer::timeout, this, &FormWindow::resizeSettled);
@@ -110,6 +112,8 @@ FormWindow::FormWindow(Form& form, std::function<void()> afterInput)
 
 FormWindow::~FormWindow()
 {
+    if (form_)
+        form_->announcer = nullptr;
     // The views are children of this window: remove them while their filter target still exists.
     views_.clear();
 }
@@ -136,10 +140,15 @@ void FormWindow::sync()
     else
         giveFocusBack();
     fresh_ = false;
+    // Last, after the focus a picked die takes.
+    if (!announcements_.isEmpty())
+        readerNotice_->say(spokenTogether(std::exchange(announcements_, {})));
 }
 
 void FormWindow::detach()
 {
+    if (form_)
+        form_->announcer = nullptr;
     form_ = nullptr;
     resizeSettle_.stop();
     resizedByPlayer_ = false;

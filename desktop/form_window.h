@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <QWidget>
 
+#include "accessible_views.h"
 #include "control_views.h"
 #include "form.h"
 #include "key_list_window.h"
@@ -98,6 +99,8 @@ private:
     std::unordered_map<const Control*, ControlView*> viewFor_;
     std::vector<Control*> stacking_;
     QPointer<QWidget> focusReturnsTo_;
+    ReaderNotice* readerNotice_;
+    QStringList announcements_;  // made since the last sync
     QPointer<KeyListWindow> keyList_;
 
     bool fresh_ = true;

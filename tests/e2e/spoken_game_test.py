@@ -27,7 +27,6 @@ SYMBOLS = ("SHIP", "CAPTAIN", "MATE", "CREW", "CARGO")
 KEYS = dict(zip(SYMBOLS, "scmrg"))
 OFFICERS = {"SHIP": 6, "CAPTAIN": 5, "MATE": 4}
 THROW = re.compile(r"THROW (\d): ([1-6]), ([1-6]), ([1-6]), ([1-6]), ([1-6])")
-PLACED = re.compile(r"Die (\d): ([1-6]), (at home|on (\w+))")
 
 
 def start_sound_server(session):
@@ -90,13 +89,13 @@ class Speech:
         return wait_for("Orca to say " + what, heard, timeout=timeout, interval=0.1)
 
 
-def dice_shown(reader, board):
-    """{die: (face, where)} as the dice's accessible names tell them."""
+def faces_shown(reader, board):
+    """{die: face} as the dice's accessible names tell them, wherever the dice lie."""
     shown = {}
     for _, name, _ in reader.controls(board):
-        match = PLACED.match(name)
+        match = re.match(r"Die (\d): ([1-6]), ", name)
         if match:
-            shown[int(match.group(1))] = (int(match.group(2)), match.group(4) or "home")
+            shown[int(match.group(1))] = int(match.group(2))
     return shown
 
 
@@ -109,10 +108,7 @@ def keyboard_turn(session, reader, board, speech, start):
         session.run(["xdotool", "key", "space"])
         index, said = speech.wait_for("the throw", r"THROW %d: " % throw, after=start)
         start = index + 1
-        spoken = [int(face) for face in THROW.search(said).groups()[1:]]
-        shown = dice_shown(reader, board)
-        check([shown[die][0] for die in range(1, 6)] == spoken,
-              "Orca said %r while the dice show %s" % (said, shown))
+        spoken = check_throw_shown(reader, board, THROW.search(said).group(0))
         expected.append("THROW %d: %s" % (throw, ", ".join(map(str, spoken))))
         faces = {die: face for die, face in enumerate(spoken, 1) if die not in placed}
         moves = []
@@ -146,39 +142,51 @@ def _die_on(placed, symbol):
     return next(die for die, on in placed.items() if on == symbol)
 
 
-def computer_turn(utterances):
-    """What a player must hear of the computer's turn, read from what Orca said of it and checked
-    to hang together: each placement's face is the face its die was thrown with, the score is
-    CREW and CARGO, the total grows by it."""
-    expected, faces, placed = [], {}, {}
+def announced(utterances):
+    """The items of the notifications Orca spoke, in order: it says "notification", then the
+    message, whose items end with a full stop or an exclamation mark."""
+    items = []
     for said in utterances:
-        for match in THROW.finditer(said):
-            expected.append(match.group(0))
-            faces = {die: int(face) for die, face in enumerate(match.groups()[1:], 1)}
-        for match in re.finditer(r"Die (\d): ([1-6]), on (\w+)", said):
-            die, face, symbol = int(match.group(1)), int(match.group(2)), match.group(3)
-            check(faces.get(die) == face, "the computer set die %d aside as a %d after %s" % (die, face, faces))
-            check(symbol not in OFFICERS or OFFICERS[symbol] == face, "a %d on %s" % (face, symbol))
+        if said.startswith("notification "):
+            for item in re.split(r"(?<=[.!])\s+", said[len("notification "):]):
+                items.append(item[:-1] if item.endswith(".") else item)
+    return items
+
+
+def check_throw_shown(reader, board, item):
+    """The faces said are those the dice show."""
+    spoken = [int(face) for face in THROW.fullmatch(item).groups()[1:]]
+    shown = faces_shown(reader, board)
+    check([shown.get(die) for die in range(1, 6)] == spoken,
+          "Orca said %r while the dice show %s" % (item, shown))
+    return spoken
+
+
+def computer_turn(heard):
+    """What a player must hear of the computer's turn, from the items heard after its banner,
+    checked to hang together: its throws in turn, each die set aside once with the face it was
+    thrown with, the officers on their faces, a score of CREW and CARGO, the total grown by it."""
+    expected, faces, placed, dice = [], {}, {}, set()
+    for item in heard:
+        throw, move = THROW.fullmatch(item), re.fullmatch(r"Die (\d): ([1-6]), on (\w+)", item)
+        if throw:
+            check(int(throw.group(1)) == sum(1 for e in expected if THROW.fullmatch(e)) + 1,
+                  "the computer's throws heard as %s" % (expected + [item]))
+            faces = {die: int(face) for die, face in enumerate(throw.groups()[1:], 1)}
+        elif move:
+            die, face, symbol = int(move.group(1)), int(move.group(2)), move.group(3)
+            check(faces.get(die) == face and die not in dice and symbol not in placed,
+                  "the computer set die %d aside on %s as a %d after %s" % (die, symbol, face, expected))
+            check(OFFICERS.get(symbol, face) == face, "a %d on %s" % (face, symbol))
             placed[symbol] = face
-            expected.append(match.group(0))
-        if "TURN OVER" in said:
+            dice.add(die)
+        else:
             break
-    check(expected and THROW.fullmatch(expected[0]), "the computer's turn began with %s" % expected[:1])
+        expected.append(item)
+    check(expected and THROW.fullmatch(expected[0]), "the computer's turn began with %s" % heard[:1])
     scored = placed.get("CREW", 0) + placed.get("CARGO", 0) if len(placed) == 5 else 0
     TOTALS["Magenta"] += scored
     return expected + ["TURN OVER", "%d SCORED" % scored, "Magenta: %d" % TOTALS["Magenta"]]
-
-
-def check_heard(utterances, expected):
-    """Each expected item is said once, inside one utterance or as one, in the order given."""
-    heard = " | ".join(utterances)
-    position = 0
-    for item in expected:
-        pattern = r"(?<![\w!])%s(?![\w:])" % re.escape(item)
-        found = [m.start() for m in re.finditer(pattern, heard)]
-        check(len(found) == 1, "%r said %d times" % (item, len(found)))
-        check(found[0] >= position, "%r said out of order" % item)
-        position = found[0]
 
 
 def test():
@@ -191,7 +199,7 @@ def test():
 
         start_sound_server(session)
         start_window_manager(session)
-        speech = Speech(os.environ.get("ORCA_LOG_DEBUG") or os.path.join(session.root, "orca.log"))
+        speech = Speech(os.path.join(session.root, "orca.log"))
         session.start(["orca", "--replace", "--debug-file", speech.device], stdout=subprocess.DEVNULL,
                       stderr=subprocess.DEVNULL)
         speech.wait_for("that it is on", "Screen reader on", timeout=30)
@@ -204,23 +212,33 @@ def test():
                                      env=dict(session.env, QT_QPA_PLATFORM="xcb", **ACCESSIBLE))
         reader = Reader(pyatspi, game.pid)
         try:
-            speech.wait_for("the title's first button", "Restart Previous Game")
+            title, _ = speech.wait_for("the title's first button", "Restart Previous Game")
             session.run(["xdotool", "key", "Return"])
             board = reader.window_with("Throw Dice")
-            start, _ = speech.wait_for("the board", "frame")
+            start, _ = speech.wait_for("the board", "frame", after=title + 1)
             expected = keyboard_turn(session, reader, board, speech, start)
-            ended, _ = speech.wait_for("the game's end", "HAS WON|DRAW", after=start, timeout=60)
+            # The computer's throws, compared with the dice as they are heard.
+            checked = len(announced(speech.utterances()[start:]))
+
+            def ended():
+                nonlocal checked
+                heard = announced(speech.utterances()[start:])
+                for item in heard[checked:]:
+                    if THROW.fullmatch(item):
+                        check_throw_shown(reader, board, item)
+                checked = len(heard)
+                return any(re.search("HAS WON|DRAW", item) for item in heard)
+            wait_for("Orca to say the game's result", ended, timeout=60, interval=0.1)
             time.sleep(1.0)  # anything said after the result
             utterances = speech.utterances()[start:]
-            computer_from = next(i for i, said in enumerate(utterances) if "MAGENTA TO PLAY" in said) + 1
-            expected += computer_turn(utterances[computer_from:])
+            heard = announced(utterances)
+            print("What Orca said from the board's opening on:\n  " + "\n  ".join(utterances))
+            computer_from = heard.index("MAGENTA TO PLAY") + 1 if "MAGENTA TO PLAY" in heard else len(heard)
+            expected += computer_turn(heard[computer_from:])
             winner = max(TOTALS, key=TOTALS.get)
             result = "IT'S A DRAW" if len(set(TOTALS.values())) == 1 else winner.upper() + " HAS WON!"
             expected += [result, "END OF GAME"]
-            print("What Orca said from the board's opening on:")
-            for said in utterances:
-                print("  " + said)
-            check_heard(utterances, expected)
+            check(heard == expected, "Orca announced\n  %s\ninstead of\n  %s" % ("\n  ".join(heard), "\n  ".join(expected)))
             boxes = {name for _, name, _ in reader.controls(board)}
             for seat, total in TOTALS.items():
                 check("%s: %d" % (seat, total) in boxes, "no score box %s: %d in %s" % (seat, total, sorted(boxes)))

@@ -23,6 +23,9 @@ int toPixels(float twips, double zoom) { return static_cast<int>(std::lround(twi
 
 // The zoom a player drags a window's frame to settles this long after the last change.
 constexpr int ResizeSettleMs = 400;
+// How long a screen reader takes to catch up with a window that has just opened, measured with
+// Orca, with room to spare.
+constexpr int ReaderCatchUpMs = 600;
 
 int buttonBits(Qt::MouseButtons buttons)
 {
@@ -103,7 +106,10 @@ FormWindow::FormWindow(Form& form, std::function<void()> afterInput)
     setAutoFillBackground(true);
     installAccessibleViews();
     readerNotice_ = new ReaderNotice(*this);
-    form.announcer = [this](const std::string& text) { announcements_.append(QString::fromStdString(text)); };
+    form.announcer = [this](const std::string& text) {
+        if (heardByReader_)
+            announcements_.append(QString::fromStdString(text));
+    };
     resizeSettle_.setSingleShot(true);
     resizeSettle_.setInterval(ResizeSettleMs);
     connect(&resizeSettle_, &QTimer::timeout, this, &FormWindow::resizeSettled);
@@ -141,6 +147,11 @@ void FormWindow::sync()
         giveFocusBack();
     fresh_ = false;
     // Last, after the focus a picked die takes.
+    speakAnnouncements();
+}
+
+void FormWindow::speakAnnouncements()
+{
     if (!announcements_.isEmpty())
         readerNotice_->say(spokenTogether(std::exchange(announcements_, {})));
 }
@@ -204,6 +215,19 @@ void FormWindow::fillWindow()
 void FormWindow::changeEvent(QEvent* event)
 {
     QWidget::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && !heardByReader_ && form_) {
+        // A reader follows the active window: it speaks for the window from now on. It drops
+        // what is not focused while it catches up with a new window's many changes, so the
+        // screen's contents wait until it has.
+        heardByReader_ = true;
+        QTimer::singleShot(ReaderCatchUpMs, this, [this] {
+            if (!form_)
+                return;
+            form_->announceContents();
+            speakAnnouncements();
+        });
+        return;
+    }
     if (event->type() != QEvent::WindowStateChange || !form_ || !takesInput_)
         return;
     resizeSettle_.stop();

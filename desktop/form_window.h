@@ -82,6 +82,7 @@ private:
     bool keyPressed(const QKeyEvent& event);
     void checkBoxClicked(Control& control, bool checked);
     void settle();
+    void speakAnnouncements();
     bool zoomKey(const QKeyEvent& event);
     // F1 opens the list of keys over the window, or brings back the one open.
     bool keyListKey(const QKeyEvent& event);
@@ -100,6 +101,9 @@ private:
     std::vector<Control*> stacking_;
     QPointer<QWidget> focusReturnsTo_;
     ReaderNotice* readerNotice_;
+    // Until the window is first active, a reader is elsewhere: what it would be told meanwhile
+    // the controls show.
+    bool heardByReader_ = false;
     QStringList announcements_;  // made since the last sync
     QPointer<KeyListWindow> keyList_;
 

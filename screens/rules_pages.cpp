@@ -97,6 +97,12 @@ void RulesPage::load()
     }
 }
 
+void RulesPage::announceContents()
+{
+    for (const Control* text : texts)
+        announce(text->Caption);
+}
+
 void RulesPage::navigate(int button)
 {
     ScreenRegistry& screens = platform.screens;
@@ -156,7 +162,7 @@ ThrowingRulesPage::ThrowingRulesPage(Platform& platform, GlobalState& state)
         Control& die = addButton(indexedName("Label4", i), "", Throwing.die(i), Font{"Arial", 24, true}, Black);
         die.BackColor = Yellow;
         die.Enabled = false;
-        die.Description = fillPattern(translate("RulesPages", "Demonstration die %1"), i + 1);
+        die.Description = dieName(i);
         dice[i] = &die;
     }
 
@@ -176,10 +182,17 @@ ThrowingRulesPage::ThrowingRulesPage(Platform& platform, GlobalState& state)
     addNavigation();
 }
 
+std::string ThrowingRulesPage::dieName(int die) const
+{
+    return fillPattern(translate("RulesPages", "Demonstration die %1"), die + 1);
+}
+
 void ThrowingRulesPage::throwDemonstration()
 {
-    for (Control* die : dice)
-        die->Caption.clear();
+    for (int i = 0; i < DiceCount; ++i) {
+        dice[i]->Caption.clear();
+        dice[i]->Description = dieName(i);
+    }
     RandomSource& random = platform.random;
     random.reseed();
     for (int& value : thrownFaces_) {
@@ -220,9 +233,16 @@ void ThrowingRulesPage::revealStep()
     Control& die = *dice[revealed_];
     die.Enabled = true;
     die.Caption = std::to_string(thrownFaces_[revealed_]);
+    die.Description = dieName(revealed_) + ": " + die.Caption;
     ++revealed_;
-    if (revealed_ == DiceCount)
-        revealTimer.stop();
+    if (revealed_ < DiceCount)
+        return;
+    revealTimer.stop();
+    // The button's caption and the faces as the dice show them.
+    std::string thrown = throwButton->Caption + ": ";
+    for (int i = 0; i < DiceCount; ++i)
+        thrown += (i == 0 ? "" : ", ") + dice[i]->Caption;
+    announce(thrown);
 }
 
 ScoringRulesPage::ScoringRulesPage(Platform& platform, GlobalState& state)

@@ -29,6 +29,8 @@ public:
     void load();
     // The platform's close control does what "Exit" does.
     void closeRequested() override { navigate(ExitButton); }
+    // The page's texts in their order, the heading and page number first.
+    void announceContents() override;
 
     Control& frame;                     // the window's one-pixel border
     Control* heading = nullptr;
@@ -84,6 +86,8 @@ private:
     void throwDemonstration();
     void rollingStep();
     void revealStep();
+
+    std::string dieName(int die) const;
 
     std::array<int, DiceCount> thrownFaces_{};  // the thrown values, 0 before the first throw
     int revealed_ = 0;

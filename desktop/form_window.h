@@ -101,8 +101,8 @@ private:
     std::vector<Control*> stacking_;
     QPointer<QWidget> focusReturnsTo_;
     ReaderNotice* readerNotice_;
-    // Until the window is first active, a reader is elsewhere: what it would be told meanwhile
-    // the controls show.
+    // Until the window is first active, a reader follows another one: nothing is kept to tell,
+    // since the controls show what happened meanwhile.
     bool heardByReader_ = false;
     QStringList announcements_;  // made since the last sync
     QPointer<KeyListWindow> keyList_;

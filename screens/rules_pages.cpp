@@ -162,7 +162,7 @@ ThrowingRulesPage::ThrowingRulesPage(Platform& platform, GlobalState& state)
         Control& die = addButton(indexedName("Label4", i), "", Throwing.die(i), Font{"Arial", 24, true}, Black);
         die.BackColor = Yellow;
         die.Enabled = false;
-        die.Description = dieName(i);
+        die.Description = fillPattern(translate("RulesPages", "Demonstration die %1"), i + 1);
         dice[i] = &die;
     }
 
@@ -182,17 +182,10 @@ ThrowingRulesPage::ThrowingRulesPage(Platform& platform, GlobalState& state)
     addNavigation();
 }
 
-std::string ThrowingRulesPage::dieName(int die) const
-{
-    return fillPattern(translate("RulesPages", "Demonstration die %1"), die + 1);
-}
-
 void ThrowingRulesPage::throwDemonstration()
 {
-    for (int i = 0; i < DiceCount; ++i) {
-        dice[i]->Caption.clear();
-        dice[i]->Description = dieName(i);
-    }
+    for (Control* die : dice)
+        die->Caption.clear();
     RandomSource& random = platform.random;
     random.reseed();
     for (int& value : thrownFaces_) {
@@ -233,7 +226,6 @@ void ThrowingRulesPage::revealStep()
     Control& die = *dice[revealed_];
     die.Enabled = true;
     die.Caption = std::to_string(thrownFaces_[revealed_]);
-    die.Description = dieName(revealed_) + ": " + die.Caption;
     ++revealed_;
     if (revealed_ < DiceCount)
         return;

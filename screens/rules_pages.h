@@ -87,8 +87,6 @@ private:
     void rollingStep();
     void revealStep();
 
-    std::string dieName(int die) const;
-
     std::array<int, DiceCount> thrownFaces_{};  // the thrown values, 0 before the first throw
     int revealed_ = 0;
 };

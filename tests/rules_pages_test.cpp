@@ -327,13 +327,11 @@ TEST_F(RulesPagesTest, AReaderHearsAPageAsItsTextsReadAndTheDemonstrationsFacesO
 
     for (int n = 0; n < 2; ++n) {
         throwDemonstration({{2}, {3}, {4}, {5}, {1}});
-        EXPECT_EQ(page.dice[0]->Description, "Demonstration die 1") << "a rolling die is named without a face";
         while (page.revealed() < 5) {
             EXPECT_THAT(heard, ElementsAre());
             tp.advance(1);
         }
         EXPECT_THAT(heard, ElementsAre("Throw Dice: 2, 3, 4, 5, 1"));
-        EXPECT_EQ(page.dice[3]->Description, "Demonstration die 4: 5");
         heard.clear();
     }
 }

@@ -49,7 +49,7 @@ class Speech:
     file, which a reader of a plain file sees late; to a terminal it writes each line as it ends,
     so the log goes to a pseudo-terminal read here as it comes."""
 
-    LINE = re.compile(r"SPEECH OUTPUT: '(.*?)'(\{|$)")
+    LINE = re.compile(r"SPEECH OUTPUT: '(.*?)' ?(\{|$)")
 
     def __init__(self, copy_path):
         self._terminal, self._device = os.openpty()
@@ -110,6 +110,9 @@ def keyboard_turn(session, reader, board, speech, start):
         start = index + 1
         spoken = check_throw_shown(reader, board, THROW.search(said).group(0))
         expected.append("THROW %d: %s" % (throw, ", ".join(map(str, spoken))))
+        if throw == 3 and not set(OFFICERS.values()) <= set(spoken):
+            scored = 0  # the throw itself ends the turn
+            break
         faces = {die: face for die, face in enumerate(spoken, 1) if die not in placed}
         moves = []
         for symbol, face in OFFICERS.items():
@@ -131,8 +134,6 @@ def keyboard_turn(session, reader, board, speech, start):
         if len(placed) == 5:
             scored = spoken[_die_on(placed, "CREW") - 1] + spoken[_die_on(placed, "CARGO") - 1]
             break
-        if throw == 3:
-            scored = 0
     TOTALS["Orange"] += scored
     expected += ["TURN OVER", "%d SCORED" % scored, "Orange: %d" % TOTALS["Orange"], "MAGENTA TO PLAY"]
     return expected

@@ -76,6 +76,8 @@ public:
     void placeWithKeyboard(int die, const Control& target);
     int pickedDie() const { return pickedDie_; }
     void describe() override;
+    // Who plays and the round, as the banners show them.
+    void announceContents() override;
     // Saves the game as Exit would; during the wait between turns, the turn about to start.
     void sessionEnding() override;
 

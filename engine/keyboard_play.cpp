@@ -116,6 +116,12 @@ void Board::announceThrow()
     announce(thrown);
 }
 
+void Board::announceContents()
+{
+    announce(turnBanner.Caption);
+    announce(roundBanner.Caption);
+}
+
 void Board::announceTurnOver(int seat)
 {
     announce(turnBanner.Caption);

@@ -278,7 +278,10 @@ TEST_F(AnnouncementTest, TheTurnsEndTellsTheScoreTheTotalAndWhoPlaysNextOrTheRes
 {
     for (const TurnEndCase& c : TurnEndCases) {
         SCOPED_TRACE(c.what);
-        listenTo(resume(c.seats, c.seat, c.round, c.totals));
+        listenTo(resume(c.seats, c.seat, c.round, c.totals)).announceContents();
+        ASSERT_EQ(c.seat, 1) << "each case resumes Magenta's turn";
+        EXPECT_THAT(take(), ElementsAre("MAGENTA TO PLAY", "ROUND " + std::to_string(c.round) + " OF 4"))
+            << "the opened board's banners";
         for (int n = 0; n < 2; ++n)
             throwAndSettle({1, 1, 2, 2, 3});
         take();

@@ -102,7 +102,7 @@ def faces_shown(reader, board):
 def keyboard_turn(session, reader, board, speech, start):
     """Plays Orange's turn from the keyboard: 6, 5 and 4 go on the officers as they come, the rest
     on CREW and CARGO. Returns what a player must hear of it, in order."""
-    expected = []
+    expected = ["ORANGE TO PLAY", "ROUND 4 OF 4"]  # as the board opens
     placed = {}
     for throw in range(1, 4):
         session.run(["xdotool", "key", "space"])

@@ -217,6 +217,7 @@ def test():
             session.run(["xdotool", "key", "Return"])
             board = reader.window_with("Throw Dice")
             start, _ = speech.wait_for("the board", "frame", after=title + 1)
+            speech.wait_for("who plays", "ROUND 4 OF 4", after=start)  # then the player throws
             expected = keyboard_turn(session, reader, board, speech, start)
             # The computer's throws, compared with the dice as they are heard.
             checked = len(announced(speech.utterances()[start:]))

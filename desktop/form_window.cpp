@@ -23,8 +23,8 @@ int toPixels(float twips, double zoom) { return static_cast<int>(std::lround(twi
 
 // The zoom a player drags a window's frame to settles this long after the last change.
 constexpr int ResizeSettleMs = 400;
-// How long a screen reader takes to catch up with a window that has just opened, measured with
-// Orca, with room to spare.
+// How long a screen reader is given to catch up with a window that has just opened: Orca dropped
+// a rules page's text told at once, and spoke it told this much later.
 constexpr int ReaderCatchUpMs = 600;
 
 int buttonBits(Qt::MouseButtons buttons)

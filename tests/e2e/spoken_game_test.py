@@ -23,8 +23,7 @@ from screen_reader_test import Reader, start_buses
 # Orange to play in the last round against the computer, Orange 10, Magenta 12, sound off.
 SAVED_GAME = b"2\r\n0\r\n4\r\n1\r\n10\r\n12\r\n0\r\n0\r\n0\r\n0\r\n"
 TOTALS = {"Orange": 10, "Magenta": 12}
-SYMBOLS = ("SHIP", "CAPTAIN", "MATE", "CREW", "CARGO")
-KEYS = dict(zip(SYMBOLS, "scmrg"))
+KEYS = dict(zip(("SHIP", "CAPTAIN", "MATE", "CREW", "CARGO"), "scmrg"))
 OFFICERS = {"SHIP": 6, "CAPTAIN": 5, "MATE": 4}
 THROW = re.compile(r"THROW (\d): ([1-6]), ([1-6]), ([1-6]), ([1-6]), ([1-6])")
 
@@ -92,9 +91,9 @@ class Speech:
 def faces_shown(reader, board):
     """{die: face} as the dice's accessible names tell them, wherever the dice lie."""
     shown = {}
-    for _, name, _ in reader.controls(board):
+    for role, name, _ in reader.controls(board):
         match = re.match(r"Die (\d): ([1-6]), ", name)
-        if match:
+        if match and role != "notification":
             shown[int(match.group(1))] = int(match.group(2))
     return shown
 

@@ -127,6 +127,7 @@ void ComputerBoard::flightStep()
         if (flight_.symbol < Cargo)
             decisionTimer.start();
         sound("wav\\key.wav");
+        announcePlace(flight_.die);
         if (flight_.symbol == Cargo)
             checkTurnOver();
     }

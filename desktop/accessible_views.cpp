@@ -66,6 +66,8 @@ QAccessibleInterface* accessibleView(const QString&, QObject* object)
 {
     if (auto* label = dynamic_cast<LabelView*>(object))
         return new LabelAccessible(label);
+    if (auto* notice = dynamic_cast<ReaderNotice*>(object))
+        return new QAccessibleWidget(notice, QAccessible::Notification);
     // A screen is a window to a screen reader, not a pane inside one.
     if (auto* window = qobject_cast<FormWindow*>(object))
         return new QAccessibleWidget(window, QAccessible::Window);
@@ -73,6 +75,33 @@ QAccessibleInterface* accessibleView(const QString&, QObject* object)
 }
 
 }  // namespace
+
+ReaderNotice::ReaderNotice(QWidget& window) : QWidget(&window)
+{
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFocusPolicy(Qt::NoFocus);
+    setGeometry(0, 0, 1, 1);
+    hide();
+}
+
+void ReaderNotice::say(const QString& text)
+{
+    hide();
+    setAccessibleName(text);
+    show();
+    lower();
+}
+
+QString spokenTogether(const QStringList& texts)
+{
+    QString message;
+    for (const QString& text : texts) {
+        if (!message.isEmpty())
+            message += message.back().isPunct() ? QStringLiteral(" ") : QStringLiteral(". ");
+        message += text;
+    }
+    return message;
+}
 
 void installAccessibleViews()
 {

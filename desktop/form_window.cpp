@@ -23,6 +23,9 @@ int toPixels(float twips, double zoom) { return static_cast<int>(std::lround(twi
 
 // The zoom a player drags a window's frame to settles this long after the last change.
 constexpr int ResizeSettleMs = 400;
+// How long a screen reader is given to catch up with a window that has just opened: Orca dropped
+// a rules page's text told at once, and spoke it told this much later.
+constexpr int ReaderCatchUpMs = 600;
 
 int buttonBits(Qt::MouseButtons buttons)
 {
@@ -102,6 +105,11 @@ FormWindow::FormWindow(Form& form, std::function<void()> afterInput)
     setFocus(Qt::OtherFocusReason);
     setAutoFillBackground(true);
     installAccessibleViews();
+    readerNotice_ = new ReaderNotice(*this);
+    form.announcer = [this](const std::string& text) {
+        if (heardByReader_)
+            announcements_.append(QString::fromStdString(text));
+    };
     resizeSettle_.setSingleShot(true);
     resizeSettle_.setInterval(ResizeSettleMs);
     connect(&resizeSettle_, &QTimer::timeout, this, &FormWindow::resizeSettled);
@@ -110,6 +118,8 @@ FormWindow::FormWindow(Form& form, std::function<void()> afterInput)
 
 FormWindow::~FormWindow()
 {
+    if (form_)
+        form_->announcer = nullptr;
     // The views are children of this window: remove them while their filter target still exists.
     views_.clear();
 }
@@ -136,10 +146,20 @@ void FormWindow::sync()
     else
         giveFocusBack();
     fresh_ = false;
+    // Last, after the focus a picked die takes.
+    speakAnnouncements();
+}
+
+void FormWindow::speakAnnouncements()
+{
+    if (!announcements_.isEmpty())
+        readerNotice_->say(spokenTogether(std::exchange(announcements_, {})));
 }
 
 void FormWindow::detach()
 {
+    if (form_)
+        form_->announcer = nullptr;
     form_ = nullptr;
     resizeSettle_.stop();
     resizedByPlayer_ = false;
@@ -195,6 +215,19 @@ void FormWindow::fillWindow()
 void FormWindow::changeEvent(QEvent* event)
 {
     QWidget::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && !heardByReader_ && form_) {
+        // A reader follows the active window: it speaks for the window from now on. It drops
+        // what is not focused while it catches up with a new window's many changes, so the
+        // screen's contents wait until it has.
+        heardByReader_ = true;
+        QTimer::singleShot(ReaderCatchUpMs, this, [this] {
+            if (!form_)
+                return;
+            form_->announceContents();
+            speakAnnouncements();
+        });
+        return;
+    }
     if (event->type() != QEvent::WindowStateChange || !form_ || !takesInput_)
         return;
     resizeSettle_.stop();

@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <QWidget>
 
+#include "accessible_views.h"
 #include "control_views.h"
 #include "form.h"
 #include "key_list_window.h"
@@ -81,6 +82,7 @@ private:
     bool keyPressed(const QKeyEvent& event);
     void checkBoxClicked(Control& control, bool checked);
     void settle();
+    void speakAnnouncements();
     bool zoomKey(const QKeyEvent& event);
     // F1 opens the list of keys over the window, or brings back the one open.
     bool keyListKey(const QKeyEvent& event);
@@ -98,6 +100,11 @@ private:
     std::unordered_map<const Control*, ControlView*> viewFor_;
     std::vector<Control*> stacking_;
     QPointer<QWidget> focusReturnsTo_;
+    ReaderNotice* readerNotice_;
+    // Until the window is first active, a reader follows another one: nothing is kept to tell,
+    // since the controls show what happened meanwhile.
+    bool heardByReader_ = false;
+    QStringList announcements_;  // made since the last sync
     QPointer<KeyListWindow> keyList_;
 
     bool fresh_ = true;

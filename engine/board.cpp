@@ -286,6 +286,7 @@ void Board::revealStep()
     nextToReveal_ = k + 1;
     if (nextToReveal_ >= DiceCount) {
         revealTimer.stop();
+        announceThrow();
         if (throwCount_ == ThrowsPerTurn)
             checkTurnOver();
         revealEnded();
@@ -316,6 +317,9 @@ void Board::nextTurnStep()
         }
         roundBanner.Caption = fillPattern(translate("Board", "ROUND %1 OF 4"), state.round);
     }
+    announce(turnBanner.Caption);
+    if (seat == 0)
+        announce(roundBanner.Caption);
     throwButton->Enabled = true;
     nextTurnTimer.stop();
     phase_ = TurnPhase::BeforeFirstThrow;

@@ -79,6 +79,8 @@ public:
     void placeWithKeyboard(int die, const Control& target);
     int pickedDie() const { return pickedDie_; }
     void describe() override;
+    // Who plays and the round, as the banners show them.
+    void announceContents() override;
     // Saves the game as Exit would; during the wait between turns, the turn about to start.
     void sessionEnding() override;
 
@@ -145,6 +147,8 @@ protected:
     void showFace(int die, int face);
     void setScoreBox(int seat, std::int16_t total);
     void closeRequested() override;
+    // Tells a screen reader where the die now lies, with its face.
+    void announcePlace(int die);
 
 private:
     // The buttons do nothing during the wait before the next turn.
@@ -170,6 +174,10 @@ private:
 
     DiePlace placeOf(int die) const;
 
+    // What a screen reader is told as the board changes.
+    void announceThrow();
+    void announceTurnOver(int seat);
+
     std::string screenName_;
     TurnPhase phase_ = TurnPhase::BeforeFirstThrow;
     Faces thrownFaces_{};  // the throw's faces, shown as the dice settle
@@ -187,6 +195,10 @@ private:
         std::array<std::string, SeatCount> seatTotal;
     };
     SpokenTexts spoken_;
+    SpokenTexts& spokenTexts();
+    // "Die 3: 5, on CAPTAIN", written over the string given.
+    void describeDie(int die, std::string& description);
+    std::string spokenTotal(int seat);
     // What each die's description was made from; a rolling die's changes every frame, the rest
     // are made again only when they change.
     struct SpokenDie {

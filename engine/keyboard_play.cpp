@@ -65,7 +65,7 @@ bool Board::keyPress(int key)
     }
 }
 
-void Board::describe()
+Board::SpokenTexts& Board::spokenTexts()
 {
     if (spoken_.dieNames[0].empty()) {
         const std::string die = translate("Board", "Die %1");
@@ -80,23 +80,68 @@ void Board::describe()
         for (int seat = 0; seat < SeatCount; ++seat)
             spoken_.seatTotal[seat] = translate("Board", Seats[seat].spokenTotal);
     }
+    return spoken_;
+}
+
+void Board::describeDie(int die, std::string& description)
+{
+    const SpokenTexts& spoken = spokenTexts();
+    const DiePlace where = places_[die];
+    description = spoken.dieNames[die];
+    description += faces_[die] == 0 ? spoken.notThrown : std::to_string(faces_[die]);
+    description += ", ";
+    description += where.isHome()       ? spoken.atHome
+                   : where.isOnSymbol() ? spoken.onSymbol[where.symbol()]
+                                        : spoken.elsewhere;
+}
+
+std::string Board::spokenTotal(int seat)
+{
+    return fillPattern(spokenTexts().seatTotal[seat], std::to_string(totals_[seat]));
+}
+
+void Board::announcePlace(int die)
+{
+    std::string place;
+    describeDie(die, place);
+    announce(place);
+}
+
+// The banner and the faces as the dice show them, in the order of the row.
+void Board::announceThrow()
+{
+    std::string thrown = throwBanner.Caption + ": ";
+    for (int i = 0; i < DiceCount; ++i)
+        thrown += (i == 0 ? "" : ", ") + dice[i]->Caption;
+    announce(thrown);
+}
+
+void Board::announceContents()
+{
+    announce(turnBanner.Caption);
+    announce(roundBanner.Caption);
+}
+
+void Board::announceTurnOver(int seat)
+{
+    announce(turnBanner.Caption);
+    announce(turnResult.Caption);
+    if (seat >= 0 && seat < SeatCount)
+        announce(spokenTotal(seat));
+}
+
+void Board::describe()
+{
     for (int i = 0; i < DiceCount; ++i) {
         dice[i]->Changing = revealing() && i >= nextToReveal_ && atHome(i);
-        const DiePlace where = places_[i];
         const bool picked = i == pickedDie_;
-        const SpokenDie spoken{faces_[i], where, picked};
+        const SpokenDie spoken{faces_[i], places_[i], picked};
         if (spoken == spokenDice_[i] && !dice[i]->Description.empty())
             continue;
         spokenDice_[i] = spoken;
-        const std::string& lying = where.isHome()       ? spoken_.atHome
-                                   : where.isOnSymbol() ? spoken_.onSymbol[where.symbol()]
-                                                        : spoken_.elsewhere;
         // Written over the last one: a rolling die's changes at every frame.
         std::string& description = dice[i]->Description;
-        description = spoken_.dieNames[i];
-        description += faces_[i] == 0 ? spoken_.notThrown : std::to_string(faces_[i]);
-        description += ", ";
-        description += lying;
+        describeDie(i, description);
         if (picked)
             description += spoken_.picked;
     }
@@ -105,7 +150,7 @@ void Board::describe()
         if (totals_[seat] == spokenTotals_[seat] && !box.Description.empty())
             continue;
         spokenTotals_[seat] = totals_[seat];
-        box.Description = fillPattern(spoken_.seatTotal[seat], std::to_string(totals_[seat]));
+        box.Description = spokenTotal(seat);
     }
 }
 

@@ -50,6 +50,7 @@ void Board::dropAt(int die, float left, float top)
         if (inDropZone(label, *homeSquares[square]))
             sendHome(die);
     bringBackInside(die);
+    announcePlace(die);
     if (diceOnSymbols(places_) == DiceCount)
         checkTurnOver();
 }

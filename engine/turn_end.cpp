@@ -32,6 +32,7 @@ void Board::checkTurnOver()
         turnBanner.Caption = translate("Board", "TURN OVER");
         throwBanner.Visible = false;
         throwCount_ = 0;
+        announceTurnOver(state.currentPlayer);
         const int seats = state.playerCount > 0 ? state.playerCount : 1;
         state.currentPlayer = static_cast<std::int16_t>((state.currentPlayer + 1) % seats);
         nextTurnTimer.start();
@@ -51,6 +52,8 @@ void Board::endGame()
         winnerFlashTimer.start();
     }
     roundBanner.Caption = translate("Board", "END OF GAME");
+    announce(turnBanner.Caption);
+    announce(roundBanner.Caption);
     const Rgb colour = Seats[winner].colour;
     turnBanner.ForeColor = colour;
     roundBanner.ForeColor = colour;

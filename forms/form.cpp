@@ -30,6 +30,12 @@ void Form::bringToFront(const Control& control)
         std::rotate(it, it + 1, drawingOrder_.end());
 }
 
+void Form::announce(const std::string& text) const
+{
+    if (announcer && !text.empty())
+        announcer(text);
+}
+
 Control* Form::findControl(const std::string& name) const
 {
     for (Control* control : drawingOrder_)

@@ -64,6 +64,15 @@ public:
 
     void stopTimers();
 
+    // Tells a player who listens through a screen reader what has just happened on the screen,
+    // in the words the screen shows, through the announcer when there is one.
+    void announce(const std::string& text) const;
+    // Announces what a reader reads on the screen as a page, when its window first has a
+    // reader's attention; most screens are read control by control and announce nothing.
+    virtual void announceContents() {}
+    // Receives each announcement; the desktop speaks what one input or tick announced as one message.
+    std::function<void(const std::string&)> announcer;
+
 private:
     static bool receivesInput(const Control& control) { return control.Visible && control.Enabled; }
 

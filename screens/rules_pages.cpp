@@ -97,6 +97,12 @@ void RulesPage::load()
     }
 }
 
+void RulesPage::announceContents()
+{
+    for (const Control* text : texts)
+        announce(text->Caption);
+}
+
 void RulesPage::navigate(int button)
 {
     ScreenRegistry& screens = platform.screens;
@@ -221,8 +227,14 @@ void ThrowingRulesPage::revealStep()
     die.Enabled = true;
     die.Caption = std::to_string(thrownFaces_[revealed_]);
     ++revealed_;
-    if (revealed_ == DiceCount)
-        revealTimer.stop();
+    if (revealed_ < DiceCount)
+        return;
+    revealTimer.stop();
+    // The button's caption and the faces as the dice show them.
+    std::string thrown = throwButton->Caption + ": ";
+    for (int i = 0; i < DiceCount; ++i)
+        thrown += (i == 0 ? "" : ", ") + dice[i]->Caption;
+    announce(thrown);
 }
 
 ScoringRulesPage::ScoringRulesPage(Platform& platform, GlobalState& state)

@@ -29,6 +29,8 @@ public:
     void load();
     // The platform's close control does what "Exit" does.
     void closeRequested() override { navigate(ExitButton); }
+    // The page's texts in their order, the heading and page number first.
+    void announceContents() override;
 
     Control& frame;                     // the window's one-pixel border
     Control* heading = nullptr;

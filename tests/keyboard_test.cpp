@@ -207,5 +207,110 @@ TEST_F(KeyboardTest, TheComputersTurnIgnoresTheKeyboardAsItIgnoresTheMouse)
     EXPECT_FALSE(anyDiePicked(b)) << "the frame went onto the computer's dice";
 }
 
+
+// What a player who listens through a screen reader is told as the board changes.
+class AnnouncementTest : public KeyboardTest {
+protected:
+    Board& listenTo(Board& b)
+    {
+        b.announcer = [this](const std::string& text) { heard.push_back(text); };
+        return b;
+    }
+    std::vector<std::string> take() { return std::exchange(heard, {}); }
+    std::vector<std::string> heard;
+};
+
+TEST_F(AnnouncementTest, AThrowIsToldOnceWithItsFacesWhenTheLastDieSettlesAndEachPlacementWithWhereTheDieLies)
+{
+    Board& b = listenTo(open(2));
+    tp.random.scriptThrow({1, 6, 4, 3, 4});
+    clickThrow();
+    while (b.settledDice() < 5) {
+        EXPECT_THAT(heard, ElementsAre()) << "told while " << b.settledDice() << " dice had settled";
+        tp.advance(1);
+    }
+    EXPECT_THAT(take(), ElementsAre("THROW 1: 1, 6, 4, 3, 4"));
+    press('2');
+    EXPECT_THAT(take(), ElementsAre()) << "the pick is the focus, not an announcement";
+    press('S');
+    press('1');
+    press('C');  // refused: the 1 goes home
+    dragOnto(2, 2);
+    dragTo(3, 8000, 7600);
+    press('H');
+    EXPECT_THAT(take(), ElementsAre("Die 2: 6, on SHIP", "Die 1: 1, at home", "Die 3: 4, on MATE",
+                                    "Die 4: 3, lying elsewhere", "Die 1: 1, at home"));
+    pressAndRelease(3);
+    EXPECT_THAT(take(), ElementsAre("Die 4: 3, lying elsewhere")) << "a release is a placement";
+    tp.random.scriptThrow({5, 0, 0, 3, 2});
+    press(KeySpace);
+    settle();
+    EXPECT_THAT(take(), ElementsAre("THROW 2: 5, 6, 4, 3, 2")) << "the faces of the dice set aside too";
+    for (int key : {'1', 'C', '4', 'R', '5', 'G'})
+        press(key);
+    EXPECT_THAT(take(), ElementsAre("Die 1: 5, on CAPTAIN", "Die 4: 3, on CREW", "Die 5: 2, on CARGO", "TURN OVER",
+                                    "5 SCORED", "Orange: 5"));
+    tp.advance(3999);
+    EXPECT_THAT(take(), ElementsAre());
+    tp.advance(1);
+    EXPECT_THAT(take(), ElementsAre("MAGENTA TO PLAY"));
+}
+
+struct TurnEndCase {
+    const char* what;
+    int seats, seat, round;
+    std::array<std::int16_t, 4> totals;
+    std::vector<std::string> told;  // after the turn's last throw
+};
+
+const TurnEndCase TurnEndCases[] = {
+    {"the next seat in the round", 3, 1, 2, {4, 9, 0, 0},
+     {"THROW 3: 1, 1, 2, 2, 3", "TURN OVER", "0 SCORED", "Magenta: 9", "YELLOW TO PLAY"}},
+    {"a new round", 2, 1, 2, {4, 9, 0, 0},
+     {"THROW 3: 1, 1, 2, 2, 3", "TURN OVER", "0 SCORED", "Magenta: 9", "ORANGE TO PLAY", "ROUND 3 OF 4"}},
+    {"the game's winner", 2, 1, 4, {4, 9, 0, 0},
+     {"THROW 3: 1, 1, 2, 2, 3", "TURN OVER", "0 SCORED", "Magenta: 9", "MAGENTA HAS WON!", "END OF GAME"}},
+    {"a draw", 2, 1, 4, {9, 9, 0, 0},
+     {"THROW 3: 1, 1, 2, 2, 3", "TURN OVER", "0 SCORED", "Magenta: 9", "IT'S A DRAW", "END OF GAME"}},
+};
+
+TEST_F(AnnouncementTest, TheTurnsEndTellsTheScoreTheTotalAndWhoPlaysNextOrTheResult)
+{
+    for (const TurnEndCase& c : TurnEndCases) {
+        SCOPED_TRACE(c.what);
+        listenTo(resume(c.seats, c.seat, c.round, c.totals)).announceContents();
+        ASSERT_EQ(c.seat, 1) << "each case resumes Magenta's turn";
+        EXPECT_THAT(take(), ElementsAre("MAGENTA TO PLAY", "ROUND " + std::to_string(c.round) + " OF 4"))
+            << "the opened board's banners";
+        for (int n = 0; n < 2; ++n)
+            throwAndSettle({1, 1, 2, 2, 3});
+        take();
+        throwAndSettle({1, 1, 2, 2, 3});
+        tp.advance(4000);
+        EXPECT_THAT(take(), ::testing::ElementsAreArray(c.told));
+        tp.advance(10000);
+        EXPECT_THAT(take(), ElementsAre()) << "the winner's flash told again";
+        clickExit();
+    }
+}
+
+TEST_F(AnnouncementTest, TheComputersTurnTellsEachOfItsPlacementsAndItsScore)
+{
+    tp.state.computerOpponent = 1;
+    Board& b = listenTo(open(2, screen::ComputerBoard));
+    for (int n = 0; n < 3; ++n)
+        throwAndSettle({1, 1, 2, 2, 3});
+    take();
+    tp.random.scriptThrow({2, 6, 4, 5, 3});
+    tp.random.scriptThrow({4, 0, 0, 0, 5});
+    tp.advance(4000);
+    EXPECT_THAT(take(), ElementsAre("MAGENTA TO PLAY"));
+    tp.advance(30000);
+    EXPECT_THAT(take(), ElementsAre("THROW 1: 2, 6, 4, 5, 3", "Die 2: 6, on SHIP", "Die 4: 5, on CAPTAIN",
+                                    "Die 3: 4, on MATE", "THROW 2: 4, 6, 4, 5, 5", "Die 1: 4, on CREW",
+                                    "Die 5: 5, on CARGO", "TURN OVER", "9 SCORED", "Magenta: 9", "ORANGE TO PLAY",
+                                    "ROUND 2 OF 4"));
+}
+
 }  // namespace
 }  // namespace brinemark::testing

@@ -312,6 +312,30 @@ TEST_F(RulesPagesTest, ASecondPressRestartsTheRevealFromTheFirstDieWithNewValues
     EXPECT_THAT(dice(), ElementsAre("2", "3", "4", "5", "1"));
 }
 
+TEST_F(RulesPagesTest, AReaderHearsAPageAsItsTextsReadAndTheDemonstrationsFacesOnceTheyAllSettle)
+{
+    ThrowingRulesPage& page = openPage2();
+    std::vector<std::string> heard;
+    page.announcer = [&heard](const std::string& text) { heard.push_back(text); };
+    page.announceContents();
+    ASSERT_GE(heard.size(), 4u);
+    EXPECT_THAT(std::vector(heard.begin(), heard.begin() + 4),
+                ElementsAre("The Rules of Brinemark", "Page 2 of 3", "Throwing the Dice",
+                            ::testing::StartsWith("The player whose turn it is clicks")));
+    EXPECT_EQ(heard.back(), "With the dice to keep set aside, the player clicks \"Throw Dice\" to throw the others.");
+    heard.clear();
+
+    for (int n = 0; n < 2; ++n) {
+        throwDemonstration({{2}, {3}, {4}, {5}, {1}});
+        while (page.revealed() < 5) {
+            EXPECT_THAT(heard, ElementsAre());
+            tp.advance(1);
+        }
+        EXPECT_THAT(heard, ElementsAre("Throw Dice: 2, 3, 4, 5, 1"));
+        heard.clear();
+    }
+}
+
 TEST_F(RulesPagesTest, LeavingPageTwoWhileTheDiceRollEndsTheDemonstration)
 {
     ThrowingRulesPage& page = openPage2();

@@ -94,10 +94,11 @@ QString spokenName(const Control& control)
     return QString::fromStdString(!control.Description.empty() ? control.Description : control.Caption);
 }
 
+// The window's controls, without the notice it announces through.
 QAccessibleInterface* accessibleNamed(QWidget& window, const QString& prefix)
 {
     for (QWidget* widget : window.findChildren<QWidget*>())
-        if (widget->isVisible())
+        if (widget->isVisible() && !dynamic_cast<ReaderNotice*>(widget))
             if (QAccessibleInterface* node = QAccessible::queryAccessibleInterface(widget);
                 node && node->text(QAccessible::Name).startsWith(prefix))
                 return node;
@@ -424,15 +425,26 @@ TEST_F(ScreenAccess, AReaderIsToldEachSettledFaceBannerAndResultOnceAndThePicked
     FormWindow& window = open(screen::HumanBoard);
     std::map<QWidget*, QString> given;
     std::vector<std::string> told;
+    // The notices said, each with whether it showed to be heard and took no focus.
+    std::vector<std::pair<std::string, bool>> announced;
+    auto look = [&] {
+        for (QWidget* widget : window.findChildren<QWidget*>())
+            if (dynamic_cast<ReaderNotice*>(widget)) {
+                QAccessibleInterface* notice = QAccessible::queryAccessibleInterface(widget);
+                const std::string said = notice->text(QAccessible::Name).toStdString();
+                if (announced.empty() || announced.back().first != said)
+                    announced.emplace_back(said, notice->role() == QAccessible::Notification &&
+                                                     widget->isVisible() && !widget->hasFocus());
+            } else if (auto [it, added] = given.try_emplace(widget, widget->accessibleName());
+                !added && it->second != widget->accessibleName()) {
+                it->second = widget->accessibleName();
+                told.push_back(it->second.toStdString());
+            }
+    };
     auto play = [&](int ms) {
         for (int t = 0; t < ms; t += 5) {
             advance(5);
-            for (QWidget* widget : window.findChildren<QWidget*>())
-                if (auto [it, added] = given.try_emplace(widget, widget->accessibleName());
-                    !added && it->second != widget->accessibleName()) {
-                    it->second = widget->accessibleName();
-                    told.push_back(it->second.toStdString());
-                }
+            look();
         }
     };
     auto toldOf = [&](const std::string& prefix) {
@@ -460,12 +472,29 @@ TEST_F(ScreenAccess, AReaderIsToldEachSettledFaceBannerAndResultOnceAndThePicked
 
     told.clear();
     for (Qt::Key key : {Qt::Key_2, Qt::Key_S, Qt::Key_3, Qt::Key_C, Qt::Key_4, Qt::Key_M, Qt::Key_1, Qt::Key_R,
-                        Qt::Key_5, Qt::Key_G})
+                        Qt::Key_5, Qt::Key_G}) {
         press(key);
+        look();
+    }
     play(4100);
     for (const char* once : {"TURN OVER", "5 SCORED", "Orange: 5", "MAGENTA TO PLAY"})
         EXPECT_EQ(toldOf(once).size(), 1u) << once;
     EXPECT_FALSE(picked->state().focused) << "the pick outlived the turn";
+    // What each key or moment brought, as one message; the window had its first activation
+    // before the throw.
+    using Said = std::pair<std::string, bool>;
+    // The opened board's banners come a moment of real time after the window's activation,
+    // wherever that falls on the test's virtual clock.
+    std::erase(announced, Said{"ORANGE TO PLAY. ROUND 1 OF 4", true});
+    EXPECT_EQ(announced, (std::vector<Said>{{"", false},
+                                            {"THROW 1: 3, 6, 5, 4, 2", true},
+                                            {"Die 2: 6, on SHIP", true},
+                                            {"Die 3: 5, on CAPTAIN", true},
+                                            {"Die 4: 4, on MATE", true},
+                                            {"Die 1: 3, on CREW", true},
+                                            {"Die 5: 2, on CARGO. TURN OVER. 5 SCORED. Orange: 5", true},
+                                            {"MAGENTA TO PLAY", true}}));
+    EXPECT_EQ(focusedName(), window.accessibleName()) << "the keyboard's focus moved";
 }
 
 TEST_F(ScreenAccess, F1ListsTheKeysBesideAGameThatGoesOnAndEscapeClosesTheList)

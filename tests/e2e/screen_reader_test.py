@@ -119,6 +119,10 @@ class EventLog:
             if source.get_process_id() != self.pid:
                 return
             kind = str(event.type)
+            # The notices a window announces with are for a reader to speak: spoken_game_test.py
+            # hears them from Orca.
+            if source.getRoleName() == "notification":
+                return
             if kind.startswith("object:state-changed:"):
                 kind = "%s=%d" % (kind, event.detail1)
             name = event.any_data if isinstance(event.any_data, str) else source.name

@@ -79,6 +79,16 @@ std::unique_ptr<ControlView> ControlView::create(Control& control, QWidget* pare
     return nullptr;
 }
 
+void ControlView::setFocusFrameShown(bool shown)
+{
+    if (shown == focusFrameShown_)
+        return;
+    focusFrameShown_ = shown;
+    windowChanged();
+    if (widget().hasFocus())
+        widget().update();
+}
+
 int ControlView::toPixels(float twips) const
 {
     return static_cast<int>(std::lround(twips / TwipsPerPixel * zoom_));
@@ -288,7 +298,7 @@ QString LabelView::lookStyleKey()
         .arg(border_ ? borderWidth_ : 0)
         .arg(wordWrap())
         .arg(highlighted_)
-        .arg(hasFocus())
+        .arg(wearsFocusFrame())
         .arg(font().key());
 }
 
@@ -317,7 +327,7 @@ void LabelView::paintFrames(QPainter& painter)
     const int highlightInset = 2 + borderWidth_;
     if (highlighted_)
         drawFocusFrame(painter, *this, rect().adjusted(highlightInset, highlightInset, -highlightInset, -highlightInset));
-    else if (hasFocus())
+    else if (wearsFocusFrame())
         drawFocusFrame(painter, *this, frameClearOf(rect(), textArea(), 2));
 }
 
@@ -335,16 +345,19 @@ CheckBoxView::CheckBoxView(Control& control, QWidget* parent) : QCheckBox(parent
     setFocusPolicy(Qt::TabFocus);
 }
 
-void CheckBoxView::paintEvent(QPaintEvent* event)
+void CheckBoxView::paintEvent(QPaintEvent*)
 {
-    QCheckBox::paintEvent(event);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    // A mouse player sees no focus at all, the style's own mark included.
+    if (!wearsFocusFrame())
+        option.state &= ~(QStyle::State_HasFocus | QStyle::State_KeyboardFocusChange);
+    QPainter painter(this);
+    style()->drawControl(QStyle::CE_CheckBox, &option, &painter, this);
     // The style's own focus mark barely shows on a dark background. Around the caption, clear of
     // it and of the box.
-    if (hasFocus()) {
-        QStyleOptionButton option;
-        initStyleOption(&option);
+    if (wearsFocusFrame()) {
         const QRect caption = style()->subElementRect(QStyle::SE_CheckBoxFocusRect, &option, this);
-        QPainter painter(this);
         drawFocusFrame(painter, *this, caption.adjusted(-FramePen - 1, -FramePen - 1, FramePen + 1, FramePen + 1) & rect());
     }
 }

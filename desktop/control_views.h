@@ -43,6 +43,9 @@ public:
         origin_ = origin;
     }
     double zoom() const { return zoom_; }
+    // Whether the widget with the focus wears its frame: only once the player has used the
+    // keyboard in the window, so that a mouse player sees the buttons as they are drawn.
+    void setFocusFrameShown(bool shown);
 
     // Creates the widget for the control's kind as a child of parent.
     static std::unique_ptr<ControlView> create(Control& control, QWidget* parent);
@@ -61,12 +64,15 @@ protected:
     int strokeWidth() const;
 
     bool fresh_ = true;  // nothing applied yet; the view's sync() clears it at its end
+    // Focused, and the focus frame is shown in the window.
+    bool wearsFocusFrame() const { return focusFrameShown_ && const_cast<ControlView*>(this)->widget().hasFocus(); }
 
 private:
     Control& control_;
     double zoom_ = 1.0;
     QPoint origin_;
     double fontZoom_ = 0;
+    bool focusFrameShown_ = false;
     QRect geometry_;
     bool visible_ = false;
     bool enabled_ = false;

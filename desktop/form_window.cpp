@@ -310,6 +310,7 @@ void FormWindow::addMissingViews()
             continue;
         std::unique_ptr<ControlView> view = ControlView::create(*control, this);
         view->setPlacement(shownZoom_, origin_);
+        view->setFocusFrameShown(keyboardUsed_);
         QWidget& widget = view->widget();
         widget.installEventFilter(this);
         // Toggled, not clicked: assistive tools toggle a check box without clicking it.
@@ -331,10 +332,40 @@ void FormWindow::syncStacking()
         viewFor_.at(control)->widget().raise();
 }
 
+void FormWindow::noteKey(const QKeyEvent& event)
+{
+    // A modifier alone is no use of the keyboard yet: it may begin a click with Ctrl held.
+    switch (event.key()) {
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Alt:
+    case Qt::Key_AltGr:
+    case Qt::Key_Meta:
+    case Qt::Key_Super_L:
+    case Qt::Key_Super_R: return;
+    default: break;
+    }
+    if (keyboardUsed_)
+        return;
+    keyboardUsed_ = true;
+    for (const auto& view : views_)
+        view->setFocusFrameShown(true);
+}
+
+bool FormWindow::event(QEvent* event)
+{
+    // Before Qt's own handling of Tab, which moves the focus without a key event for the screen.
+    if (event->type() == QEvent::KeyPress)
+        noteKey(*static_cast<QKeyEvent*>(event));
+    return QWidget::event(event);
+}
+
 bool FormWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::KeyPress) {
         const auto& key = *static_cast<QKeyEvent*>(event);
+        if (viewOf_.contains(watched))
+            noteKey(key);
         if (viewOf_.contains(watched) && (zoomKey(key) || keyListKey(key)))
             return true;
         if (!viewOf_.contains(watched) || screenKey(key) == 0)

@@ -54,7 +54,11 @@ public:
     // it changes.
     void setFrameSeen(std::function<void(QSize frame)> seen) { frameSeen_ = std::move(seen); }
 
+    // Whether the player has used the keyboard in the window, which shows the focus frame.
+    bool keyboardUsed() const { return keyboardUsed_; }
+
 protected:
+    bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     // Tab and Shift+Tab go through the window's stops in reading order.
@@ -90,6 +94,7 @@ private:
     void fillWindow();
     void showControlsAt(double zoom, QPoint origin);
     void reportFrame();
+    void noteKey(const QKeyEvent& event);
 
     Form* form_;
     std::function<void()> afterInput_;
@@ -101,6 +106,7 @@ private:
     QPointer<KeyListWindow> keyList_;
 
     bool fresh_ = true;
+    bool keyboardUsed_ = false;
     std::string caption_;
     Rgb backColor_;
     QRect geometry_;

@@ -292,6 +292,7 @@ TEST_F(ScreenAccess, TheFocusFrameShowsAroundEveryStopAndNeverCrossesItsText)
     for (const ScreenStops& screen : everyScreensStops()) {
         SCOPED_TRACE(screen.screen);
         open(screen.screen);
+        press(Qt::Key_Tab);  // the frame shows once the keyboard is used
         for (const QString& stop : screen.stops) {
             SCOPED_TRACE(stop.toStdString());
             while (focusedName() != stop)
@@ -319,6 +320,48 @@ TEST_F(ScreenAccess, TheFocusFrameShowsAroundEveryStopAndNeverCrossesItsText)
         }
         tp.screens.unload(screen.screen);
         session.settle();
+    }
+}
+
+// The pixels of a widget that differ from another picture of it and are drawn in its text's colour.
+int framePixels(const QWidget& widget, const QImage& with, const QImage& without)
+{
+    const QRgb frameColour = widget.palette().color(QPalette::WindowText).rgb();
+    int frame = 0;
+    for (int y = 0; y < with.height(); ++y)
+        for (int x = 0; x < with.width(); ++x)
+            frame += with.pixel(x, y) == frameColour && without.pixel(x, y) != frameColour;
+    return frame;
+}
+
+TEST_F(ScreenAccess, TheTitleAndOptionsShowNoFocusFrameUntilAKeyIsPressedInTheirWindow)
+{
+    // An arrow, a letter and Tab each count as using the keyboard; Shift alone does not.
+    for (const char* screenName : {screen::Title, screen::Options}) {
+        for (const Qt::Key key : {Qt::Key_Left, Qt::Key_Q, Qt::Key_Tab}) {
+            SCOPED_TRACE(std::string(screenName) + " key " + std::to_string(key));
+            FormWindow& window = open(screenName);
+            QWidget& first = *QApplication::focusWidget();
+            ASSERT_EQ(first.accessibleName(), stopsOf(screenName).stops.front()) << "the keyboard starts on it";
+            const QImage opened = window.grab().toImage();
+            press(Qt::Key_Shift);
+            EXPECT_EQ(window.grab().toImage(), opened) << "Shift alone showed a frame";
+            const QImage focusedBeforeKey = first.grab().toImage();
+            first.clearFocus();
+            const QImage unfocused = first.grab().toImage();
+            EXPECT_EQ(focusedBeforeKey, unfocused) << "a frame on the first button before any key";
+            first.setFocus(Qt::OtherFocusReason);
+
+            press(key);
+            EXPECT_TRUE(window.keyboardUsed());
+            if (key == Qt::Key_Tab)
+                press(Qt::Key_Backtab, Qt::ShiftModifier);
+            ASSERT_EQ(QApplication::focusWidget(), &first);
+            EXPECT_GT(framePixels(first, first.grab().toImage(), unfocused), first.width() + first.height())
+                << "no frame once a key was pressed";
+            tp.screens.unload(screenName);
+            session.settle();
+        }
     }
 }
 

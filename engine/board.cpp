@@ -189,6 +189,7 @@ DiePlace Board::placeOf(int die) const
 
 void Board::moveDie(int die, float left, float top)
 {
+    refusal_.clear();
     dice[die]->Left = left;
     dice[die]->Top = top;
     places_[die] = placeOf(die);

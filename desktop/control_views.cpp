@@ -156,10 +156,10 @@ void ControlView::syncColours()
     view.setAutoFillBackground(opaque_);
 }
 
-void ControlView::syncFont()
+bool ControlView::syncFont()
 {
     if (!fresh_ && control_.font == font_ && zoom_ == fontZoom_)
-        return;
+        return false;
     font_ = control_.font;
     fontZoom_ = zoom_;
     QFont font(QString::fromStdString(font_.family));
@@ -168,10 +168,21 @@ void ControlView::syncFont()
     font.setBold(font_.bold);
     // The layout's boxes fit hinted glyph widths; unhinted text overruns some captions by a pixel.
     font.setHintingPreference(QFont::PreferFullHinting);
+    designedFont_ = font;
     widget().setFont(font);
     // Found through fontconfig now, as the screen opens, not at the first caption drawn in it (a
     // die's first face), whose frame it would cost more than the drawing.
     QFontMetrics(font).height();
+    return true;
+}
+
+void ControlView::fitCaption(const std::function<bool(const QFont&)>& fits)
+{
+    QFont font = designedFont_;
+    while (font.pixelSize() > 1 && !fits(font))
+        font.setPixelSize(font.pixelSize() - 1);
+    if (font != widget().font())
+        widget().setFont(font);
 }
 
 LabelView::LabelView(Control& control, QWidget* parent) : QLabel(parent), ControlView(control)
@@ -183,7 +194,8 @@ LabelView::LabelView(Control& control, QWidget* parent) : QLabel(parent), Contro
 void LabelView::sync()
 {
     const Control& label = control();
-    syncFont();
+    if (syncFont())
+        fitted_ = {};
     syncColours();
     if (fresh_ || label.Caption != caption_) {
         captionChanges_ = !fresh_;
@@ -223,12 +235,28 @@ void LabelView::sync()
         setFocusPolicy(pressable_ ? Qt::TabFocus : Qt::NoFocus);
     }
     syncCommon();
+    // Measured only when the caption or its room has changed: a rolling die's faces all fit.
+    if (const Fitting fitting{caption_, designedPixelSize(), contentsRect().size(), wordWrap_}; fitting != fitted_) {
+        fitted_ = fitting;
+        fitCaption([this](const QFont& font) { return captionFits(font); });
+    }
     // After the name, which now says it is picked.
     if (picked && isVisible()) {
         QAccessibleEvent focus(this, QAccessible::Focus);
         QAccessible::updateAccessibility(&focus);
     }
     fresh_ = false;
+}
+
+bool LabelView::captionFits(const QFont& font) const
+{
+    if (text().isEmpty())
+        return true;
+    const QRect inside = contentsRect();
+    const int flags = static_cast<int>(alignment()) | (wordWrap() ? Qt::TextWordWrap : 0);
+    const QRect needed =
+        QFontMetrics(font).boundingRect(QRect(inside.topLeft(), QSize(inside.width(), 100000)), flags, text());
+    return needed.width() <= inside.width() && needed.height() <= inside.height();
 }
 
 bool LabelView::event(QEvent* event)
@@ -365,17 +393,28 @@ void CheckBoxView::paintEvent(QPaintEvent*)
 void CheckBoxView::sync()
 {
     const Control& box = control();
-    syncFont();
+    if (syncFont())
+        fittedPixelSize_ = 0;
     syncColours();
     if (fresh_ || box.Caption != caption_) {
         caption_ = box.Caption;
         setText(QString::fromStdString(caption_));
+        fittedPixelSize_ = 0;
     }
     if (box.Checked != isChecked()) {
         const QSignalBlocker quiet(this);
         setChecked(box.Checked);
     }
     syncCommon();
+    if (fittedPixelSize_ != designedPixelSize() || fittedRoom_ != size()) {
+        fittedPixelSize_ = designedPixelSize();
+        fittedRoom_ = size();
+        // The box and its caption side by side, as the style lays them out.
+        fitCaption([this](const QFont& font) {
+            setFont(font);
+            return sizeHint().width() <= width() && sizeHint().height() <= height();
+        });
+    }
     fresh_ = false;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -55,7 +56,13 @@ protected:
     void syncCommon();
     // Fore and back colour; a disabled control draws its text grey.
     void syncColours();
-    void syncFont();
+    // The control's font at the zoom; true when it has changed.
+    bool syncFont();
+    // The font as the control gives it, at the zoom.
+    const QFont& designedFont() const { return designedFont_; }
+    // A caption that does not fit its box at the designed size, as a translation can run longer
+    // than the English, is drawn at the largest pixel size at which it fits.
+    void fitCaption(const std::function<bool(const QFont&)>& fits);
     // Whether the control fills its background, as last synced.
     bool opaque() const { return opaque_; }
 
@@ -72,6 +79,7 @@ private:
     double zoom_ = 1.0;
     QPoint origin_;
     double fontZoom_ = 0;
+    QFont designedFont_;
     bool focusFrameShown_ = false;
     QRect geometry_;
     bool visible_ = false;
@@ -94,6 +102,10 @@ public:
     // Picked with the keyboard, which an assistive tool hears as the focus.
     bool highlighted() const { return highlighted_; }
     void windowChanged() override { lookStyleStale_ = true; }
+    // The pixel size the control's font asks for; the caption may be drawn smaller to fit.
+    int designedPixelSize() const { return designedFont().pixelSize(); }
+    // Whether the caption, in the font given, fits inside the border.
+    bool captionFits(const QFont& font) const;
 
 protected:
     // A new size, screen or focus, and changes of font, palette, style and enabled state,
@@ -113,7 +125,17 @@ private:
     QString lookStyleKey();
     QImage drawLook(qreal ratio);
 
+    // What the caption was last fitted to: it, the designed size and the room inside the border.
+    struct Fitting {
+        std::string caption;
+        int pixelSize = 0;
+        QSize room;
+        bool wordWrap = false;
+        bool operator==(const Fitting&) const = default;
+    };
+
     std::string caption_;
+    Fitting fitted_;
     bool captionChanges_ = false;  // a caption has replaced the first one shown
     QString lookStyleKey_;
     qreal lookRatio_ = 1;  // device pixels per pixel, as the key has it
@@ -135,12 +157,15 @@ public:
     QWidget& widget() override { return *this; }
     void sync() override;
     bool pressable() const override { return true; }
+    int designedPixelSize() const { return designedFont().pixelSize(); }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
     std::string caption_;
+    int fittedPixelSize_ = 0;  // the designed size the caption was last fitted at
+    QSize fittedRoom_;
 };
 
 // Draws a picture stretched to the box, or at its own logical size from the top-left corner.

@@ -170,6 +170,8 @@ private:
     bool refusesFromKeyboard(int die, int symbol);
 
     DiePlace placeOf(int die) const;
+    // The round banner's text: "ROUND 2 OF 4".
+    std::string roundOf(int round) const;
 
     std::string screenName_;
     TurnPhase phase_ = TurnPhase::BeforeFirstThrow;

@@ -54,6 +54,12 @@ public:
     // it changes.
     void setFrameSeen(std::function<void(QSize frame)> seen) { frameSeen_ = std::move(seen); }
 
+    // The widget that shows the control, or none.
+    QWidget* widgetOf(const Control& control) const
+    {
+        const auto view = viewFor_.find(&control);
+        return view != viewFor_.end() ? &view->second->widget() : nullptr;
+    }
     // Whether the player has used the keyboard in the window, which shows the focus frame.
     bool keyboardUsed() const { return keyboardUsed_; }
 
@@ -86,8 +92,10 @@ private:
     void checkBoxClicked(Control& control, bool checked);
     void settle();
     bool zoomKey(const QKeyEvent& event);
-    // F1 opens the list of keys over the window, or brings back the one open.
+    // F1 opens the list of keys beside the window, or closes the one open.
     bool keyListKey(const QKeyEvent& event);
+    // Beside the window, or over its free space, covering none of what the screen keeps clear.
+    void placeKeyList();
     void resizeSettled();
     // Maximized or full screen: the window manager gives the size.
     bool filling() const;
@@ -104,6 +112,8 @@ private:
     std::vector<Control*> stacking_;
     QPointer<QWidget> focusReturnsTo_;
     QPointer<KeyListWindow> keyList_;
+    QRect keyListBeside_;  // this window's frame and zoom when the list was last placed
+    double keyListZoom_ = 0;
 
     bool fresh_ = true;
     bool keyboardUsed_ = false;

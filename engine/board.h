@@ -78,6 +78,8 @@ public:
     void placeWithKeyboard(int die, const Control& target);
     int pickedDie() const { return pickedDie_; }
     void describe() override;
+    // The dice, their home squares and the symbols: what a player drags and drops on.
+    std::vector<const Control*> keptClear() const override;
     // Saves the game as Exit would; during the wait between turns, the turn about to start.
     void sessionEnding() override;
 

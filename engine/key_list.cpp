@@ -79,4 +79,12 @@ KeyList Screen::keyList() const
     return list;
 }
 
+std::vector<const Control*> Board::keptClear() const
+{
+    std::vector<const Control*> kept(symbols.begin(), symbols.end());
+    kept.insert(kept.end(), homeSquares.begin(), homeSquares.end());
+    kept.insert(kept.end(), dice.begin(), dice.end());
+    return kept;
+}
+
 }  // namespace brinemark

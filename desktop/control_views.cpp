@@ -235,9 +235,11 @@ void LabelView::sync()
         setFocusPolicy(pressable_ ? Qt::TabFocus : Qt::NoFocus);
     }
     syncCommon();
-    // Measured only when the caption or its room has changed: a rolling die's faces all fit.
-    if (const Fitting fitting{caption_, designedPixelSize(), contentsRect().size(), wordWrap_}; fitting != fitted_) {
-        fitted_ = fitting;
+    // Measured only when the caption or its room has changed.
+    if (const QSize room = contentsRect().size(); fitted_.caption != caption_ || fitted_.room != room ||
+                                                  fitted_.pixelSize != designedPixelSize() ||
+                                                  fitted_.wordWrap != wordWrap_) {
+        fitted_ = {caption_, designedPixelSize(), room, wordWrap_};
         fitCaption([this](const QFont& font) { return captionFits(font); });
     }
     // After the name, which now says it is picked.

@@ -131,7 +131,6 @@ private:
         int pixelSize = 0;
         QSize room;
         bool wordWrap = false;
-        bool operator==(const Fitting&) const = default;
     };
 
     std::string caption_;

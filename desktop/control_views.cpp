@@ -176,13 +176,22 @@ bool ControlView::syncFont()
     return true;
 }
 
-void ControlView::fitCaption(const std::function<bool(const QFont&)>& fits)
+int ControlView::fittingPixelSize(const std::function<bool(const QFont&)>& fits) const
 {
     QFont font = designedFont_;
     while (font.pixelSize() > 1 && !fits(font))
         font.setPixelSize(font.pixelSize() - 1);
-    if (font != widget().font())
-        widget().setFont(font);
+    return font.pixelSize();
+}
+
+void ControlView::drawAtPixelSize(int pixels)
+{
+    QWidget& view = widget();
+    if (view.font().pixelSize() == pixels)
+        return;
+    QFont font = designedFont_;
+    font.setPixelSize(pixels);
+    view.setFont(font);
 }
 
 LabelView::LabelView(Control& control, QWidget* parent) : QLabel(parent), ControlView(control)
@@ -195,11 +204,12 @@ void LabelView::sync()
 {
     const Control& label = control();
     if (syncFont())
-        fitted_ = {};
+        captionUnfitted_ = true;
     syncColours();
     if (fresh_ || label.Caption != caption_) {
         captionChanges_ = !fresh_;
         caption_ = label.Caption;
+        captionUnfitted_ = true;
         setText(QString::fromStdString(caption_));
     }
     // The kept look covers the whole label, background included.
@@ -235,19 +245,26 @@ void LabelView::sync()
         setFocusPolicy(pressable_ ? Qt::TabFocus : Qt::NoFocus);
     }
     syncCommon();
-    // Measured only when the caption or its room has changed.
-    if (const QSize room = contentsRect().size(); fitted_.caption != caption_ || fitted_.room != room ||
-                                                  fitted_.pixelSize != designedPixelSize() ||
-                                                  fitted_.wordWrap != wordWrap_) {
-        fitted_ = {caption_, designedPixelSize(), room, wordWrap_};
-        fitCaption([this](const QFont& font) { return captionFits(font); });
-    }
+    fitCaption();
     // After the name, which now says it is picked.
     if (picked && isVisible()) {
         QAccessibleEvent focus(this, QAccessible::Focus);
         QAccessible::updateAccessibility(&focus);
     }
     fresh_ = false;
+}
+
+// A caption that changes at every frame (a rolling die's) is fitted once it is still.
+void LabelView::fitCaption()
+{
+    if (const Fitting room{designedPixelSize(), contentsRect().size(), wordWrap_}; room != fitted_) {
+        fitted_ = room;
+        captionUnfitted_ = true;
+    }
+    if (!captionUnfitted_ || control().Changing)
+        return;
+    captionUnfitted_ = false;
+    drawAtPixelSize(fittingPixelSize([this](const QFont& font) { return captionFits(font); }));
 }
 
 bool LabelView::captionFits(const QFont& font) const
@@ -412,10 +429,10 @@ void CheckBoxView::sync()
         fittedPixelSize_ = designedPixelSize();
         fittedRoom_ = size();
         // The box and its caption side by side, as the style lays them out.
-        fitCaption([this](const QFont& font) {
+        drawAtPixelSize(fittingPixelSize([this](const QFont& font) {
             setFont(font);
             return sizeHint().width() <= width() && sizeHint().height() <= height();
-        });
+        }));
     }
     fresh_ = false;
 }

@@ -62,7 +62,8 @@ protected:
     const QFont& designedFont() const { return designedFont_; }
     // A caption that does not fit its box at the designed size, as a translation can run longer
     // than the English, is drawn at the largest pixel size at which it fits.
-    void fitCaption(const std::function<bool(const QFont&)>& fits);
+    int fittingPixelSize(const std::function<bool(const QFont&)>& fits) const;
+    void drawAtPixelSize(int pixels);
     // Whether the control fills its background, as last synced.
     bool opaque() const { return opaque_; }
 
@@ -125,16 +126,18 @@ private:
     QString lookStyleKey();
     QImage drawLook(qreal ratio);
 
-    // What the caption was last fitted to: it, the designed size and the room inside the border.
+    // What the caption was last fitted in: the designed size and the room inside the border.
     struct Fitting {
-        std::string caption;
         int pixelSize = 0;
         QSize room;
         bool wordWrap = false;
+        bool operator==(const Fitting&) const = default;
     };
+    void fitCaption();
 
     std::string caption_;
     Fitting fitted_;
+    bool captionUnfitted_ = true;  // the caption has changed since it was last fitted
     bool captionChanges_ = false;  // a caption has replaced the first one shown
     QString lookStyleKey_;
     qreal lookRatio_ = 1;  // device pixels per pixel, as the key has it

@@ -121,6 +121,13 @@ TEST_F(WindowTest, ACaptionTooLongForItsBoxIsDrawnAtTheLargestSizeThatFits)
         window.sync();
         EXPECT_EQ(shown->font().pixelSize(), 32 * zoom) << "a shorter caption takes the whole size again";
     }
+    // A caption changing at every frame is fitted once it stands still.
+    label.Changing = true;
+    label.Caption = "TRIPULACIÓN";
+    window.sync();
+    label.Changing = false;
+    window.sync();
+    EXPECT_LE(widthAt(shown->font().pixelSize()), shown->contentsRect().width());
 }
 
 TEST_F(WindowTest, WindowAndLabelFollowTheirControlsInPixels)

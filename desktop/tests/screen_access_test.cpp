@@ -646,8 +646,9 @@ TEST_F(ScreenAccess, TheKeyListFindsRoomBesideOrInsideTheBoardAtEveryZoomOnCommo
             EXPECT_TRUE(available.contains(placed));
             for (const QRect& area : kept)
                 EXPECT_FALSE(placed.intersects(area));
-            if (available.width() - beside.right() - 1 >= listSize.width())
+            if (available.width() - beside.right() - 1 >= listSize.width()) {
                 EXPECT_FALSE(placed.intersects(beside)) << "room beside the board, but the list stands over it";
+            }
         }
     }
 }

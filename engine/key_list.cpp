@@ -34,7 +34,7 @@ constexpr std::pair<const char*, const char*> Rows[]{
      BRINEMARK_TEXT("Keys", "Press the button with the focus (Space too, but not on a board)")},
     {BRINEMARK_TEXT("Keys", "Ctrl+Plus, Ctrl+Minus, Ctrl+0"),
      BRINEMARK_TEXT("Keys", "Make the windows larger, smaller, or their usual size")},
-    {BRINEMARK_TEXT("Keys", "F1"), BRINEMARK_TEXT("Keys", "This list; Escape closes it")},
+    {BRINEMARK_TEXT("Keys", "F1"), BRINEMARK_TEXT("Keys", "This list; F1 or Escape closes it")},
 };
 
 }  // namespace

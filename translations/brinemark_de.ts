@@ -257,8 +257,8 @@
         <translation>F1</translation>
     </message>
     <message>
-        <source>This list; Escape closes it</source>
-        <translation>Diese Liste; Esc schließt sie</translation>
+        <source>This list; F1 or Escape closes it</source>
+        <translation>Diese Liste; F1 oder Esc schließt sie</translation>
     </message>
     <message>
         <source>Brinemark Keys</source>

@@ -257,8 +257,8 @@
         <translation>F1</translation>
     </message>
     <message>
-        <source>This list; Escape closes it</source>
-        <translation>Esta lista; Esc la cierra</translation>
+        <source>This list; F1 or Escape closes it</source>
+        <translation>Esta lista; F1 o Esc la cierra</translation>
     </message>
     <message>
         <source>Brinemark Keys</source>

@@ -257,8 +257,8 @@
         <translation>F1</translation>
     </message>
     <message>
-        <source>This list; Escape closes it</source>
-        <translation>Cette liste ; Échap la ferme</translation>
+        <source>This list; F1 or Escape closes it</source>
+        <translation>Cette liste ; F1 ou Échap la ferme</translation>
     </message>
     <message>
         <source>Brinemark Keys</source>

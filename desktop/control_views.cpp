@@ -80,6 +80,16 @@ std::unique_ptr<ControlView> ControlView::create(Control& control, QWidget* pare
     return nullptr;
 }
 
+void ControlView::setFocusFrameShown(bool shown)
+{
+    if (shown == focusFrameShown_)
+        return;
+    focusFrameShown_ = shown;
+    windowChanged();
+    if (widget().hasFocus())
+        widget().update();
+}
+
 int ControlView::toPixels(float twips) const
 {
     return static_cast<int>(std::lround(twips / TwipsPerPixel * zoom_));
@@ -148,10 +158,10 @@ void ControlView::syncColours()
     view.setAutoFillBackground(control_.Opaque);
 }
 
-void ControlView::syncFont()
+bool ControlView::syncFont()
 {
     if (!changed(&ControlLook::font) && zoom_ == fontZoom_)
-        return;
+        return false;
     fontZoom_ = zoom_;
     const Font& wanted = control_.font;
     QFont font(QString::fromStdString(wanted.family));
@@ -160,10 +170,30 @@ void ControlView::syncFont()
     font.setBold(wanted.bold);
     // The layout's boxes fit hinted glyph widths; unhinted text overruns some captions by a pixel.
     font.setHintingPreference(QFont::PreferFullHinting);
+    designedFont_ = font;
     widget().setFont(font);
     // Found through fontconfig now, as the screen opens, not at the first caption drawn in it (a
     // die's first face), whose frame it would cost more than the drawing.
     QFontMetrics(font).height();
+    return true;
+}
+
+int ControlView::fittingPixelSize(const std::function<bool(const QFont&)>& fits) const
+{
+    QFont font = designedFont_;
+    while (font.pixelSize() > 1 && !fits(font))
+        font.setPixelSize(font.pixelSize() - 1);
+    return font.pixelSize();
+}
+
+void ControlView::drawAtPixelSize(int pixels)
+{
+    QWidget& view = widget();
+    if (view.font().pixelSize() == pixels)
+        return;
+    QFont font = designedFont_;
+    font.setPixelSize(pixels);
+    view.setFont(font);
 }
 
 LabelView::LabelView(Control& control, QWidget* parent) : QLabel(parent), ControlView(control)
@@ -193,7 +223,8 @@ void LabelView::sync()
 void LabelView::apply()
 {
     const Control& label = control();
-    syncFont();
+    if (syncFont())
+        captionUnfitted_ = true;
     syncColours();
     if (changed(&ControlLook::Alignment)) {
         setAlignment(toQtAlignment(label.Alignment));
@@ -215,9 +246,10 @@ void LabelView::apply()
     }
     if (changed(&ControlLook::Caption)) {
         captionChanges_ = !fresh();
+        captionUnfitted_ = true;
         const QString previous = std::exchange(caption_, QString::fromStdString(label.Caption));
         // A focus frame keeps clear of the caption, so it moves with it.
-        if (keepsLooks() && !lookStyleStale_ && !hasFocus())
+        if (keepsLooks() && !lookStyleStale_ && !wearsFocusFrame())
             update(captionBox(previous) | captionBox(caption_));
         else
             update();
@@ -230,6 +262,30 @@ void LabelView::apply()
     if (!(keepsLooks() && label.Changing) && text() != caption_)
         setText(caption_);
     syncCommon();
+    fitCaption();
+}
+
+void LabelView::fitCaption()
+{
+    if (const Fitting room{designedPixelSize(), contentsRect().size(), wordWrap()}; room != fitted_) {
+        fitted_ = room;
+        captionUnfitted_ = true;
+    }
+    if (!captionUnfitted_ || control().Changing)
+        return;
+    captionUnfitted_ = false;
+    drawAtPixelSize(fittingPixelSize([this](const QFont& font) { return captionFits(font); }));
+}
+
+bool LabelView::captionFits(const QFont& font) const
+{
+    if (text().isEmpty())
+        return true;
+    const QRect inside = contentsRect();
+    const int flags = static_cast<int>(alignment()) | (wordWrap() ? Qt::TextWordWrap : 0);
+    const QRect needed =
+        QFontMetrics(font).boundingRect(QRect(inside.topLeft(), QSize(inside.width(), 100000)), flags, text());
+    return needed.width() <= inside.width() && needed.height() <= inside.height();
 }
 
 bool LabelView::event(QEvent* event)
@@ -302,7 +358,7 @@ QString LabelView::lookStyleKey()
         .arg(borderWidth_)
         .arg(wordWrap())
         .arg(shown().Highlighted)
-        .arg(hasFocus())
+        .arg(wearsFocusFrame())
         .arg(font().key());
 }
 
@@ -331,7 +387,7 @@ void LabelView::paintFrames(QPainter& painter)
     const int highlightInset = 2 + borderWidth_;
     if (shown().Highlighted)
         drawFocusFrame(painter, *this, rect().adjusted(highlightInset, highlightInset, -highlightInset, -highlightInset));
-    else if (hasFocus())
+    else if (wearsFocusFrame())
         drawFocusFrame(painter, *this, frameClearOf(rect(), textArea(), 2));
 }
 
@@ -363,16 +419,19 @@ CheckBoxView::CheckBoxView(Control& control, QWidget* parent) : QCheckBox(parent
     setFocusPolicy(Qt::TabFocus);
 }
 
-void CheckBoxView::paintEvent(QPaintEvent* event)
+void CheckBoxView::paintEvent(QPaintEvent*)
 {
-    QCheckBox::paintEvent(event);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    // A mouse player sees no focus at all, the style's own mark included.
+    if (!wearsFocusFrame())
+        option.state &= ~(QStyle::State_HasFocus | QStyle::State_KeyboardFocusChange);
+    QPainter painter(this);
+    style()->drawControl(QStyle::CE_CheckBox, &option, &painter, this);
     // The style's own focus mark barely shows on a dark background. Around the caption, clear of
     // it and of the box.
-    if (hasFocus()) {
-        QStyleOptionButton option;
-        initStyleOption(&option);
+    if (wearsFocusFrame()) {
         const QRect caption = style()->subElementRect(QStyle::SE_CheckBoxFocusRect, &option, this);
-        QPainter painter(this);
         drawFocusFrame(painter, *this, caption.adjusted(-FramePen - 1, -FramePen - 1, FramePen + 1, FramePen + 1) & rect());
     }
 }
@@ -388,11 +447,23 @@ void CheckBoxView::sync()
 
 void CheckBoxView::apply()
 {
-    syncFont();
+    if (syncFont())
+        fittedPixelSize_ = 0;
     syncColours();
-    if (changed(&ControlLook::Caption))
+    if (changed(&ControlLook::Caption)) {
         setText(QString::fromStdString(control().Caption));
+        fittedPixelSize_ = 0;
+    }
     syncCommon();
+    if (fittedPixelSize_ != designedPixelSize() || fittedRoom_ != size()) {
+        fittedPixelSize_ = designedPixelSize();
+        fittedRoom_ = size();
+        // The box and its caption side by side, as the style lays them out.
+        drawAtPixelSize(fittingPixelSize([this](const QFont& font) {
+            setFont(font);
+            return sizeHint().width() <= width() && sizeHint().height() <= height();
+        }));
+    }
 }
 
 ImageView::ImageView(Control& control, QWidget* parent) : QWidget(parent), ControlView(control)

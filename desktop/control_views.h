@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -46,6 +47,9 @@ public:
         rescaled_ = true;
     }
     double zoom() const { return zoom_; }
+    // Whether the widget with the focus wears its frame: only once the player has used the
+    // keyboard in the window, so that a mouse player sees the buttons as they are drawn.
+    void setFocusFrameShown(bool shown);
 
     // Creates the widget for the control's kind as a child of parent.
     static std::unique_ptr<ControlView> create(Control& control, QWidget* parent);
@@ -65,7 +69,16 @@ protected:
     void syncCommon();
     // Fore and back colour; a disabled control draws its text grey.
     void syncColours();
-    void syncFont();
+    // The control's font at the zoom; true when it has changed.
+    bool syncFont();
+    // The font as the control gives it, at the zoom.
+    const QFont& designedFont() const { return designedFont_; }
+    // A caption that does not fit its box at the designed size, as a translation can run longer
+    // than the English, is drawn at the largest pixel size at which it fits.
+    int fittingPixelSize(const std::function<bool(const QFont&)>& fits) const;
+    void drawAtPixelSize(int pixels);
+    // Focused, and the focus frame is shown in the window.
+    bool wearsFocusFrame() const { return focusFrameShown_ && const_cast<ControlView*>(this)->widget().hasFocus(); }
 
     // Twips as logical pixels at the zoom; lines one pixel wide at 1x grow with it.
     int toPixels(float twips) const;
@@ -77,6 +90,8 @@ private:
     bool fresh_ = true;  // nothing applied yet
     bool rescaled_ = true;  // placed anew since the last apply()
     double fontZoom_ = 0;
+    QFont designedFont_;
+    bool focusFrameShown_ = false;
     double zoom_ = 1.0;
     QPoint origin_;
     QString spokenName_;
@@ -93,6 +108,10 @@ public:
     // Picked with the keyboard, which an assistive tool hears as the focus.
     bool highlighted() const { return shown().Highlighted; }
     void windowChanged() override { lookStyleStale_ = true; }
+    // The pixel size the control's font asks for; the caption may be drawn smaller to fit.
+    int designedPixelSize() const { return designedFont().pixelSize(); }
+    // Whether the caption, in the font given, fits inside the border.
+    bool captionFits(const QFont& font) const;
 
 protected:
     void apply() override;
@@ -116,9 +135,21 @@ private:
     QString lookStyleKey();
     QImage drawLook(qreal ratio);
 
+    // What the caption was last fitted in: the designed size and the room inside the border.
+    struct Fitting {
+        int pixelSize = 0;
+        QSize room;
+        bool wordWrap = false;
+        bool operator==(const Fitting&) const = default;
+    };
+    // A caption that changes at every frame (a rolling die's) is fitted once it is still.
+    void fitCaption();
+
     // The caption shown; QLabel's own text, which it lays out anew at every change, follows a
     // rolling caption only once it settles.
     QString caption_;
+    Fitting fitted_;
+    bool captionUnfitted_ = true;  // the caption has changed since it was last fitted
     bool captionChanges_ = false;  // a caption has replaced the first one shown
     QString lookStyleKey_;
     qreal lookRatio_ = 1;  // device pixels per pixel, as the key has it
@@ -138,10 +169,15 @@ public:
     // The player may have toggled the box since the last sync.
     void sync() override;
     bool pressable() const override { return true; }
+    int designedPixelSize() const { return designedFont().pixelSize(); }
 
 protected:
     void apply() override;
     void paintEvent(QPaintEvent* event) override;
+
+private:
+    int fittedPixelSize_ = 0;  // the designed size the caption was last fitted at
+    QSize fittedRoom_;
 };
 
 // Draws a picture stretched to the box, or at its own logical size from the top-left corner.

@@ -141,6 +141,9 @@ void FormWindow::sync()
     for (const auto& view : views_)
         view->sync();
     syncStacking();
+    // Zoomed, or moved to a display of another size: the list of keys finds its place again.
+    if (keyList_ && keyList_->isVisible() && (frameGeometry() != keyListBeside_ || shownZoom_ != keyListZoom_))
+        placeKeyList();
     if (fresh_)
         focusFirstStop();
     else
@@ -244,6 +247,8 @@ void FormWindow::moveEvent(QMoveEvent* event)
 {
     QWidget::moveEvent(event);
     reportFrame();
+    if (keyList_ && keyList_->isVisible())
+        placeKeyList();
 }
 
 void FormWindow::reportFrame()
@@ -343,6 +348,7 @@ void FormWindow::addMissingViews()
             continue;
         std::unique_ptr<ControlView> view = ControlView::create(*control, this);
         view->setPlacement(shownZoom_, origin_);
+        view->setFocusFrameShown(keyboardUsed_);
         QWidget& widget = view->widget();
         widget.installEventFilter(this);
         // Toggled, not clicked: assistive tools toggle a check box without clicking it.
@@ -364,10 +370,40 @@ void FormWindow::syncStacking()
         viewFor_.at(control)->widget().raise();
 }
 
+void FormWindow::noteKey(const QKeyEvent& event)
+{
+    // A modifier alone is no use of the keyboard yet: it may begin a click with Ctrl held.
+    switch (event.key()) {
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Alt:
+    case Qt::Key_AltGr:
+    case Qt::Key_Meta:
+    case Qt::Key_Super_L:
+    case Qt::Key_Super_R: return;
+    default: break;
+    }
+    if (keyboardUsed_)
+        return;
+    keyboardUsed_ = true;
+    for (const auto& view : views_)
+        view->setFocusFrameShown(true);
+}
+
+bool FormWindow::event(QEvent* event)
+{
+    // Before Qt's own handling of Tab, which moves the focus without a key event for the screen.
+    if (event->type() == QEvent::KeyPress)
+        noteKey(*static_cast<QKeyEvent*>(event));
+    return QWidget::event(event);
+}
+
 bool FormWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::KeyPress) {
         const auto& key = *static_cast<QKeyEvent*>(event);
+        if (viewOf_.contains(watched))
+            noteKey(key);
         if (viewOf_.contains(watched) && (zoomKey(key) || keyListKey(key)))
             return true;
         if (!viewOf_.contains(watched) || screenKey(key) == 0)
@@ -510,16 +546,45 @@ bool FormWindow::keyListKey(const QKeyEvent& event)
 {
     if (event.key() != Qt::Key_F1 || event.modifiers() != Qt::NoModifier || !form_ || !takesInput_)
         return false;
+    // F1 again takes the list away, as it does from the list itself.
+    if (keyList_ && keyList_->isVisible()) {
+        keyList_->reject();
+        return true;
+    }
     if (!keyList_) {
         const KeyList keys = form_->keyList();
         if (keys.rows.empty())
             return false;
         keyList_ = new KeyListWindow(keys, this);
+        if (QScreen* display = screen())
+            connect(display, &QScreen::availableGeometryChanged, keyList_, [this] { placeKeyList(); });
     }
+    keyList_->adjustSize();
+    placeKeyList();
     keyList_->show();
+    placeKeyList();  // with the list's own frame, where the platform has given it one already
     keyList_->raise();
     keyList_->activateWindow();
     return true;
+}
+
+void FormWindow::placeKeyList()
+{
+    const QScreen* display = screen();
+    if (!keyList_ || !form_ || !display)
+        return;
+    // Before the list is first shown its frame is not known yet: the window manager gives it the
+    // same as this window's.
+    const QSize frame = keyList_->isVisible() ? keyList_->frameGeometry().size() - keyList_->size() : frame_;
+    std::vector<QRect> kept;
+    for (const Control* control : form_->keptClear())
+        if (const QWidget* widget = widgetOf(*control); widget && widget->isVisible())
+            kept.emplace_back(widget->mapToGlobal(QPoint(0, 0)), widget->size());
+    keyListBeside_ = frameGeometry();
+    keyListZoom_ = shownZoom_;
+    const QRect placed = placeBeside(keyList_->size() + frame, display->availableGeometry(), frameGeometry(), kept);
+    if (placed.topLeft() != keyList_->pos())
+        keyList_->move(placed.topLeft());
 }
 
 // Ctrl with Plus (or the Equals key it shares on many keyboards), Minus or 0.
@@ -544,6 +609,8 @@ void FormWindow::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     reportFrame();
+    if (keyList_ && keyList_->isVisible())
+        placeKeyList();
     if (form_ && filling()) {
         fillWindow();
         return;

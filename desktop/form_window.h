@@ -55,7 +55,17 @@ public:
     // it changes.
     void setFrameSeen(std::function<void(QSize frame)> seen) { frameSeen_ = std::move(seen); }
 
+    // The widget that shows the control, or none.
+    QWidget* widgetOf(const Control& control) const
+    {
+        const auto view = viewFor_.find(&control);
+        return view != viewFor_.end() ? &view->second->widget() : nullptr;
+    }
+    // Whether the player has used the keyboard in the window, which shows the focus frame.
+    bool keyboardUsed() const { return keyboardUsed_; }
+
 protected:
+    bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     // Tab and Shift+Tab go through the window's stops in reading order.
@@ -84,14 +94,17 @@ private:
     void settle();
     void speakAnnouncements();
     bool zoomKey(const QKeyEvent& event);
-    // F1 opens the list of keys over the window, or brings back the one open.
+    // F1 opens the list of keys beside the window, or closes the one open.
     bool keyListKey(const QKeyEvent& event);
+    // Beside the window, or over its free space, covering none of what the screen keeps clear.
+    void placeKeyList();
     void resizeSettled();
     // Maximized or full screen: the window manager gives the size.
     bool filling() const;
     void fillWindow();
     void showControlsAt(double zoom, QPoint origin);
     void reportFrame();
+    void noteKey(const QKeyEvent& event);
 
     Form* form_;
     std::function<void()> afterInput_;
@@ -106,8 +119,11 @@ private:
     bool heardByReader_ = false;
     QStringList announcements_;  // made since the last sync
     QPointer<KeyListWindow> keyList_;
+    QRect keyListBeside_;  // this window's frame and zoom when the list was last placed
+    double keyListZoom_ = 0;
 
     bool fresh_ = true;
+    bool keyboardUsed_ = false;
     std::string caption_;
     Rgb backColor_;
     QRect geometry_;

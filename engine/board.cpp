@@ -65,7 +65,7 @@ Board::Board(Platform& platform, GlobalState& state, std::string screenName, con
 
     const Rgb orange = Seats[0].colour;
     textLabel(turnBanner, translate("Board", Seats[0].banner), arial(36), orange, Align::Center);
-    textLabel(roundBanner, fillPattern(translate("Board", "ROUND %1 OF 4"), 1), arial(24), orange, Align::Center);
+    textLabel(roundBanner, roundOf(1), arial(24), orange, Align::Center);
     textLabel(throwBanner, "", arial(30, true), orange, Align::Center).Visible = false;
     textLabel(hint, translate("Board", "Drag the dice onto the ship symbols."), arial(15.75f), White, Align::Center)
         .Visible = false;
@@ -158,7 +158,7 @@ void Board::load()
             turnBanner.ForeColor = Seats[seat].colour;
             showSeatColours(Seats[seat].colour);
         }
-        roundBanner.Caption = fillPattern(translate("Board", "ROUND %1 OF 4"), state.round);
+        roundBanner.Caption = roundOf(state.round);
     }
 }
 
@@ -188,8 +188,14 @@ DiePlace Board::placeOf(int die) const
     return DiePlace::loose();
 }
 
+std::string Board::roundOf(int round) const
+{
+    return fillPattern(translate("Board", "ROUND %1 OF %2"), std::to_string(round), std::to_string(RoundCount));
+}
+
 void Board::moveDie(int die, float left, float top)
 {
+    refusal_.clear();
     dice[die]->Left = left;
     dice[die]->Top = top;
     places_[die] = placeOf(die);
@@ -315,7 +321,7 @@ void Board::nextTurnStep()
             endGame();
             return;
         }
-        roundBanner.Caption = fillPattern(translate("Board", "ROUND %1 OF 4"), state.round);
+        roundBanner.Caption = roundOf(state.round);
     }
     announce(turnBanner.Caption);
     if (seat == 0)

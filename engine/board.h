@@ -67,9 +67,11 @@ public:
     bool atHome(int die) const { return places_[die].isHome(); }
     bool onSymbol(int die, int symbol) const { return places_[die].isOn(symbol); }
 
-    // Keyboard play: 1-5 pick a die, S C M R G set it on a symbol, H sends it home, Space or T
-    // throws, Ctrl+N is New Game, Escape is Exit. Every key acts as the mouse would. Only the
-    // dice of a person whose turn runs can be picked; the pick ends with the turn.
+    // Keyboard play: 1-5 pick a die, the symbols' letters in the player's language (S C M R G in
+    // English) set it on a symbol, H sends it home, Space or T throws, Ctrl+N is New Game, Escape
+    // is Exit. Every key acts as the mouse would, but a symbol that refuses the die leaves it where
+    // it lies and the die's description says why. Only the dice of a person whose turn runs can
+    // be picked; the pick ends with the turn.
     bool keyPress(int key) override;
     // Lets the die go with its corner at (left, top), as a release of the mouse does: the die lies
     // where it was let go unless a symbol or a home square takes it, and the turn ends once every
@@ -81,6 +83,8 @@ public:
     void describe() override;
     // Who plays and the round, as the banners show them.
     void announceContents() override;
+    // The dice, their home squares and the symbols: what a player drags and drops on.
+    std::vector<const Control*> keptClear() const override;
     // Saves the game as Exit would; during the wait between turns, the turn about to start.
     void sessionEnding() override;
 
@@ -171,8 +175,12 @@ private:
 
     void pickDie(int die);
     bool diceInPlayersHands() const;
+    // Whether the symbol would refuse the die, which could be lifted now; if so, keeps the reason.
+    bool refusesFromKeyboard(int die, int symbol);
 
     DiePlace placeOf(int die) const;
+    // The round banner's text: "ROUND 2 OF 4".
+    std::string roundOf(int round) const;
 
     // What a screen reader is told as the board changes.
     void announceThrow();
@@ -186,6 +194,8 @@ private:
     int flashCount_ = 0;
     GameResult result_;
     int pickedDie_ = -1;
+    std::string refusal_;  // why the last key's symbol refused the picked die, until the next key
+    int refusals_ = 0;
     // What a screen reader says of the dice and score boxes, looked up once: describe() runs
     // before every change is shown.
     struct SpokenTexts {
@@ -205,6 +215,7 @@ private:
         int face = -1;
         DiePlace place;
         bool picked = false;
+        int refusal = 0;  // the refusal it tells of, counted from the first
         bool operator==(const SpokenDie&) const = default;
     };
     std::array<SpokenDie, DiceCount> spokenDice_{};

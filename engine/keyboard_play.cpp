@@ -1,12 +1,10 @@
-#include <string_view>
-
 #include "board.h"
+#include "board_keys.h"
 
 namespace brinemark {
 
 namespace {
 
-constexpr std::string_view SymbolKeys = "SCMRG";  // SHIP, CAPTAIN, MATE, cRew, carGo
 // Far enough inside a target's corner to lie in its drop zone, not on the target itself.
 constexpr float PlacementOffset = 15;
 
@@ -27,6 +25,23 @@ void Board::placeWithKeyboard(int die, const Control& target)
     dropAt(die, target.Left + PlacementOffset, target.Top + PlacementOffset);
 }
 
+bool Board::refusesFromKeyboard(int die, int symbol)
+{
+    if (humanLockedOut() || waiting() || phase_ == TurnPhase::Rolling || faces_[die] == 0)
+        return false;
+    Places lifted = places_;
+    lifted[die] = DiePlace::loose();
+    if (symbolTakes(symbol, faces_[die], lifted))
+        return false;
+    const std::string name = translate("Board", SymbolNames[symbol]);
+    refusal_ = isOfficer(symbol)
+                   ? fillPattern(translate("Board", "%1 takes only a %2"), name, std::to_string(officerFace(symbol)))
+                   : fillPattern(translate("Board", "%1 already holds a die"), name);
+    ++refusals_;
+    announce(refusal_);
+    return true;
+}
+
 // The seat to play is a person's, whose turn is still running.
 bool Board::diceInPlayersHands() const
 {
@@ -35,6 +50,7 @@ bool Board::diceInPlayersHands() const
 
 bool Board::keyPress(int key)
 {
+    refusal_.clear();
     if (key >= '1' && key < '1' + DiceCount) {
         if (diceInPlayersHands())
             pickDie(key - '1');
@@ -46,19 +62,20 @@ bool Board::keyPress(int key)
             pickDie(pickedDie_ < 0 ? 0 : (pickedDie_ + step) % DiceCount);
         return true;
     }
-    const auto symbol = SymbolKeys.find(static_cast<char>(key));
-    if (key < 128 && symbol != std::string_view::npos) {
-        if (pickedDie_ >= 0)
+    if (const int symbol = key < 128 ? symbolOfKey(platform.translator.language(), static_cast<char>(key)) : -1;
+        symbol >= 0) {
+        // Unlike the mouse's drop, which sends a refused die home, the die stays where it lies.
+        if (pickedDie_ >= 0 && !refusesFromKeyboard(pickedDie_, symbol))
             placeWithKeyboard(pickedDie_, *symbols[symbol]);
         return true;
     }
     switch (key) {
-    case 'H':
+    case HomeLetter:
         if (pickedDie_ >= 0)
             placeWithKeyboard(pickedDie_, *homeSquares[pickedDie_]);
         return true;
     case KeySpace:
-    case 'T': click(*throwButton); return true;
+    case ThrowLetter: click(*throwButton); return true;
     case KeyWithCtrl | 'N': click(*newGameButton); return true;
     case KeyEscape: click(*exitButton); return true;
     default: return false;
@@ -135,7 +152,8 @@ void Board::describe()
     for (int i = 0; i < DiceCount; ++i) {
         dice[i]->Changing = revealing() && i >= nextToReveal_ && atHome(i);
         const bool picked = i == pickedDie_;
-        const SpokenDie spoken{faces_[i], places_[i], picked};
+        const int refusal = picked && !refusal_.empty() ? refusals_ : 0;
+        const SpokenDie spoken{faces_[i], places_[i], picked, refusal};
         if (spoken == spokenDice_[i] && !dice[i]->Description.empty())
             continue;
         spokenDice_[i] = spoken;
@@ -144,6 +162,8 @@ void Board::describe()
         describeDie(i, description);
         if (picked)
             description += spoken_.picked;
+        if (refusal)
+            (description += ". ") += refusal_;
     }
     for (int seat = 0; seat < SeatCount; ++seat) {
         Control& box = *scoreBoxes[seat];

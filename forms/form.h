@@ -61,6 +61,8 @@ public:
     virtual void describe() {}
     // The keys of the program, in the player's language; empty when the window lists none.
     virtual KeyList keyList() const { return {}; }
+    // What a small window opened beside this one (the list of keys) must leave uncovered.
+    virtual std::vector<const Control*> keptClear() const { return {}; }
 
     void stopTimers();
 

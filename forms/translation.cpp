@@ -32,4 +32,11 @@ std::string fillPattern(std::string pattern, int value)
     return fillPattern(std::move(pattern), std::to_string(value));
 }
 
+std::string fillPattern(std::string pattern, const std::string& first, const std::string& second)
+{
+    if (const auto at = pattern.find("%2"); at != std::string::npos)
+        pattern.replace(at, 2, second);
+    return fillPattern(std::move(pattern), first);
+}
+
 }  // namespace brinemark

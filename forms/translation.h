@@ -21,8 +21,10 @@ public:
 // English, the texts as written.
 Translator& untranslated();
 
-// A pattern's "%1" replaced by the value: "ROUND %1 OF 4".
+// A pattern's "%1" replaced by the value: "Die %1".
 std::string fillPattern(std::string pattern, const std::string& value);
 std::string fillPattern(std::string pattern, int value);
+// "%1" and "%2" replaced: "ROUND %1 OF %2".
+std::string fillPattern(std::string pattern, const std::string& first, const std::string& second);
 
 }  // namespace brinemark

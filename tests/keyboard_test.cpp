@@ -1,9 +1,13 @@
 #include <algorithm>
+#include <fstream>
+#include <map>
+#include <sstream>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "board_fixture.h"
+#include "board_keys.h"
 #include "computer_board.h"
 
 namespace brinemark::testing {
@@ -57,12 +61,10 @@ struct PlacementCase {
 
 const PlacementCase PlacementCases[] = {
     {"a 6 onto SHIP", {6, 5, 4, 6, 2}, {}, 0, 0, false},
-    {"a 5 refused by SHIP", {6, 5, 4, 6, 2}, {}, 1, 0, false},
     {"a second 6 onto SHIP", {6, 5, 4, 6, 2}, {{0, 0}}, 3, 0, false},
     {"a 4 onto MATE", {6, 5, 4, 6, 2}, {}, 2, 2, false},
-    {"a 6 refused by CAPTAIN", {6, 5, 4, 6, 2}, {}, 3, 1, false},
     {"any die onto an empty CREW", {6, 5, 4, 6, 2}, {}, 4, 3, false},
-    {"a die refused by an occupied CARGO", {6, 5, 4, 6, 2}, {{4, 4}}, 1, 4, false},
+    {"a die on CREW onto an empty CARGO", {6, 5, 4, 6, 2}, {{4, 3}}, 4, 4, false},
     {"a die on CREW sent home", {6, 5, 4, 6, 2}, {{4, 3}}, 4, -1, false},
     {"a die at home sent home", {6, 5, 4, 6, 2}, {}, 2, -1, false},
     {"the fifth die ends and scores the turn", {6, 5, 4, 3, 2}, {{0, 0}, {1, 1}, {2, 2}, {3, 3}}, 4, 4, false},
@@ -99,6 +101,155 @@ TEST_F(KeyboardTest, AKeyboardPlacementDoesExactlyWhatAMouseDropOnTheSameTargetD
             tp.screens.collect();
         }
         EXPECT_EQ(results[1], results[0]);
+    }
+}
+
+struct RefusalCase {
+    const char* what;
+    std::vector<std::pair<int, int>> before;  // (die, symbol) set aside first, of 6 5 4 6 2
+    int die;
+    int key;
+    const char* heard;
+};
+
+TEST_F(KeyboardTest, AKeyTheSymbolRefusesLeavesTheDieWhereItLiesAndSaysWhy)
+{
+    const RefusalCase cases[] = {
+        {"the 4 on MATE, then S", {{2, 2}}, 2, 'S', "Die 3: 4, on MATE, picked. SHIP takes only a 6"},
+        {"a 5 at home, then S", {}, 1, 'S', "Die 2: 5, at home, picked. SHIP takes only a 6"},
+        {"a 6 on SHIP, then C", {{0, 0}}, 0, 'C', "Die 1: 6, on SHIP, picked. CAPTAIN takes only a 5"},
+        {"a die at home, then an occupied CARGO", {{4, 4}}, 1, 'G', "Die 2: 5, at home, picked. CARGO already holds a die"},
+        {"a die on CREW, then an occupied CARGO", {{3, 3}, {4, 4}}, 3, 'G',
+         "Die 4: 6, on CREW, picked. CARGO already holds a die"},
+    };
+    for (const RefusalCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        tp.state = {};
+        Board& b = open(2);
+        throwAndSettle({6, 5, 4, 6, 2});
+        for (auto [die, symbol] : c.before)
+            dragOnto(die, symbol);
+        press('1' + c.die);
+        tp.takeSounds();
+        const DiePlace place = b.place(c.die);
+        const Spot spot{b.dice[c.die]->Left, b.dice[c.die]->Top};
+        press(c.key);
+        EXPECT_EQ(b.place(c.die), place);
+        EXPECT_EQ((Spot{b.dice[c.die]->Left, b.dice[c.die]->Top}), spot);
+        EXPECT_THAT(tp.takeSounds(), ElementsAre()) << "nothing was let go";
+        b.describe();
+        EXPECT_EQ(b.dice[c.die]->Description, c.heard);
+        press('1' + c.die);
+        b.describe();
+        EXPECT_EQ(b.dice[c.die]->Description.find(". "), std::string::npos) << "the reason outlived the next key";
+        tp.screens.unload(screen::HumanBoard);
+        tp.screens.collect();
+    }
+}
+
+TEST_F(KeyboardTest, ADieLyingElsewhereStaysThereWhenTheSymbolRefusesIt)
+{
+    Board& b = open(2);
+    throwAndSettle({6, 5, 4, 6, 2});
+    dragTo(0, 8000, 7600);
+    press('1');
+    press('C');
+    EXPECT_EQ((Spot{b.dice[0]->Left, b.dice[0]->Top}), (Spot{8000, 7600}));
+    b.describe();
+    EXPECT_EQ(b.dice[0]->Description, "Die 1: 6, lying elsewhere, picked. CAPTAIN takes only a 5");
+}
+
+struct LanguageKeysCase {
+    const char* language;
+    std::string symbolKeys;  // SHIP, CAPTAIN, MATE, CREW, CARGO
+    std::string englishKeysThatWork;  // the same order; '-' where the language uses the letter
+};
+
+TEST_F(KeyboardTest, EachLanguageSetsDiceWithItsOwnInitialsAndTheEnglishLettersItLeavesFree)
+{
+    const LanguageKeysCase cases[] = {
+        {"de", "SKMBF", "SCMRG"},
+        {"fr", "NCSEF", "-C-RG"},  // S is SECOND's: it sets MATE
+        {"es", "BCPRG", "SCMRG"},
+        {"", "SCMRG", "SCMRG"},
+    };
+    for (const LanguageKeysCase& c : cases) {
+        for (const std::string& keys : {c.symbolKeys, c.englishKeysThatWork}) {
+            SCOPED_TRACE(std::string(c.language) + " " + keys);
+            tp.state = {};
+            tp.translator.code = c.language;
+            Board& b = open(2);
+            throwAndSettle({6, 5, 4, 3, 2});
+            for (int symbol = 0; symbol < SymbolCount; ++symbol) {
+                if (keys[symbol] == '-')
+                    continue;
+                press('1' + symbol);
+                press(keys[symbol]);
+                EXPECT_TRUE(b.onSymbol(symbol, symbol)) << "key " << keys[symbol];
+            }
+            tp.screens.unload(screen::HumanBoard);
+            tp.screens.collect();
+        }
+    }
+    tp.translator.code = "fr";
+    Board& b = open(2);
+    throwAndSettle({6, 5, 4, 3, 2});
+    press('3');
+    press('S');
+    EXPECT_TRUE(b.onSymbol(2, Mate)) << "S sets the 4 on SECOND in French";
+}
+
+TEST_F(KeyboardTest, NoLetterDoesTwoThingsInAnyLanguageAndTheKeyListShowsTheLanguagesOwn)
+{
+    for (const SymbolLetters& row : SymbolLetterTable) {
+        SCOPED_TRACE(std::string(row.language));
+        std::string used = {ThrowLetter, HomeLetter};
+        for (const std::string& keys : symbolKeys(row.language))
+            for (char letter : keys)
+                if (letter >= 'A' && letter <= 'Z') {
+                    EXPECT_EQ(used.find(letter), std::string::npos) << letter << " does two things";
+                    used += letter;
+                }
+        for (char letter = 'A'; letter <= 'Z'; ++letter)
+            if (const int symbol = symbolOfKey(row.language, letter); symbol >= 0) {
+                EXPECT_NE(symbolKeys(row.language)[symbol].find(letter), std::string::npos)
+                    << letter << " sets a die but is not listed";
+            }
+    }
+    tp.translator.code = "de";
+    tp.translator.table[{"Board", "CAPTAIN"}] = "KAPITÄN";
+    tp.translator.table[{"Keys", "Set the picked die on %1"}] = "Gewählten Würfel auf %1 setzen";
+    const KeyList keys = tp.screens.show(screen::Title).keyList();
+    EXPECT_THAT(keys.rows, ::testing::Contains(std::pair<std::string, std::string>{"K, C", "Gewählten Würfel auf KAPITÄN setzen"}));
+}
+
+// The README's table of the symbols' keys and the glossary's list of them follow the game's own.
+TEST_F(KeyboardTest, TheReadmeAndTheGlossaryListTheKeysTheGamePlaysBy)
+{
+    const std::array<const char*, SymbolCount> english{"SHIP", "CAPTAIN", "MATE", "CREW", "CARGO"};
+    for (const char* file : {BRINEMARK_SOURCE_DIR "/README.md", BRINEMARK_SOURCE_DIR "/translations/glossary.md"}) {
+        SCOPED_TRACE(file);
+        std::ifstream in(file);
+        ASSERT_TRUE(in) << "cannot read it";
+        std::map<std::string, std::vector<std::string>> keyRows;  // the symbol's English name: its cells
+        for (std::string line; std::getline(in, line);) {
+            // "| SHIP (SCHIFF, NAVIRE, BARCO) | S | S | N | B, S |"
+            std::vector<std::string> cells;
+            std::stringstream row(line);
+            for (std::string cell; std::getline(row, cell, '|');)
+                if (const auto first = cell.find_first_not_of(' '); first != std::string::npos)
+                    cells.push_back(cell.substr(first, cell.find_last_not_of(' ') - first + 1));
+            if (line.starts_with("| ") && cells.size() == 5 && cells[0].find(" (") != std::string::npos)
+                keyRows[cells[0].substr(0, cells[0].find(" ("))] = {cells.begin() + 1, cells.end()};
+        }
+        for (int symbol = 0; symbol < SymbolCount; ++symbol) {
+            SCOPED_TRACE(english[symbol]);
+            ASSERT_TRUE(keyRows.contains(english[symbol])) << "no row \"| " << english[symbol] << " (...) |\"";
+            std::vector<std::string> expected;
+            for (const char* language : {"", "de", "fr", "es"})
+                expected.push_back(symbolKeys(language)[symbol]);
+            EXPECT_EQ(keyRows[english[symbol]], expected) << "in the order English, German, French, Spanish";
+        }
     }
 }
 

@@ -26,14 +26,14 @@ void speakGerman(ScriptedTranslator& translator)
                                                           {"MAGENTA TO PLAY", "MAGENTA AM ZUG"},
                                                           {"YELLOW TO PLAY", "GELB AM ZUG"},
                                                           {"YELLOW HAS WON!", "GELB SIEGT!"},
-                                                          {"ROUND %1 OF 4", "RUNDE %1 VON 4"},
+                                                          {"ROUND %1 OF %2", "RUNDE %1 VON %2"},
                                                           {"THROW %1", "WURF %1"},
                                                           {"%1 SCORED", "%1 PUNKTE"},
                                                           {"TURN OVER", "ZUG BEENDET"},
                                                           {"IT'S A DRAW", "UNENTSCHIEDEN"},
                                                           {"END OF GAME", "SPIELENDE"},
                                                           {"SHIP", "SCHIFF"},
-                                                          {"CREW", "LEUTE"},
+                                                          {"CREW", "BESATZUNG"},
                                                           {"Throw Dice", "Würfeln"},
                                                           {"Die %1", "Würfel %1"},
                                                           {"on %1", "auf %1"},
@@ -110,7 +110,7 @@ TEST_F(LanguageTest, AGameSavedInOneLanguageIsTheSameFileAndResumesInAnother)
     tp.translator.table.clear();
     tp.translator.code = "fr";
     tp.translator.table[{"Board", "MAGENTA TO PLAY"}] = "MAGENTA JOUE";
-    tp.translator.table[{"Board", "ROUND %1 OF 4"}] = "MANCHE %1 SUR 4";
+    tp.translator.table[{"Board", "ROUND %1 OF %2"}] = "MANCHE %1 SUR %2";
     tp.screens.unload(screen::Title);
     tp.screens.collect();
     auto& title = static_cast<TitleScreen&>(tp.screens.show(screen::Title));

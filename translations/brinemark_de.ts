@@ -8,10 +8,6 @@
         <translation>Brinemark-Logo</translation>
     </message>
     <message>
-        <source>ROUND %1 OF 4</source>
-        <translation>RUNDE %1 VON 4</translation>
-    </message>
-    <message>
         <source>Drag the dice onto the ship symbols.</source>
         <translation>Zieh die Würfel auf die Schiffssymbole.</translation>
     </message>
@@ -81,7 +77,7 @@
     </message>
     <message>
         <source>CREW</source>
-        <translation>LEUTE</translation>
+        <translation>BESATZUNG</translation>
     </message>
     <message>
         <source>CARGO</source>
@@ -143,6 +139,18 @@
         <source>END OF GAME</source>
         <translation>SPIELENDE</translation>
     </message>
+    <message>
+        <source>ROUND %1 OF %2</source>
+        <translation>RUNDE %1 VON %2</translation>
+    </message>
+    <message>
+        <source>%1 takes only a %2</source>
+        <translation>%1 nimmt nur eine %2</translation>
+    </message>
+    <message>
+        <source>%1 already holds a die</source>
+        <translation>Auf %1 liegt schon ein Würfel</translation>
+    </message>
 </context>
 <context>
     <name>ComputerBoard</name>
@@ -191,22 +199,6 @@
     <message>
         <source>Pick a die (it shows a frame)</source>
         <translation>Einen Würfel auswählen (er zeigt einen Rahmen)</translation>
-    </message>
-    <message>
-        <source>S, C, M</source>
-        <translation>S, C, M</translation>
-    </message>
-    <message>
-        <source>Set the picked die on SHIP, CAPTAIN or MATE</source>
-        <translation>Den ausgewählten Würfel auf SCHIFF, KAPITÄN oder MAAT setzen</translation>
-    </message>
-    <message>
-        <source>R, G</source>
-        <translation>R, G</translation>
-    </message>
-    <message>
-        <source>Set the picked die on CREW or CARGO</source>
-        <translation>Den ausgewählten Würfel auf LEUTE oder FRACHT setzen</translation>
     </message>
     <message>
         <source>H</source>
@@ -265,12 +257,16 @@
         <translation>F1</translation>
     </message>
     <message>
-        <source>This list; Escape closes it</source>
-        <translation>Diese Liste; Esc schließt sie</translation>
+        <source>This list; F1 or Escape closes it</source>
+        <translation>Diese Liste; F1 oder Esc schließt sie</translation>
     </message>
     <message>
         <source>Brinemark Keys</source>
         <translation>Brinemark: Tasten</translation>
+    </message>
+    <message>
+        <source>Set the picked die on %1</source>
+        <translation>Den ausgewählten Würfel auf %1 setzen</translation>
     </message>
 </context>
 <context>
@@ -285,7 +281,7 @@
     </message>
     <message>
         <source>Hide Desktop</source>
-        <translation>Nur das Spiel</translation>
+        <translation>Desktop ausblenden</translation>
     </message>
     <message>
         <source>Brinemark logo</source>
@@ -351,7 +347,7 @@
     </message>
     <message>
         <source>The players take turns to throw five dice, with up to three throws in a turn. After each throw a player may set some dice aside and throw the others again. To score, a player needs at least one 6, one 5 and one 4: they stand for the ship, the captain and the mate. The two dice left over are the profit of the voyage, and their total is the player&apos;s score for the round.</source>
-        <translation>Die Spieler werfen reihum fünf Würfel, bis zu dreimal in einem Zug. Nach jedem Wurf darfst du Würfel beiseitelegen und die übrigen noch einmal werfen. Um zu punkten, brauchst du mindestens eine 6, eine 5 und eine 4: Sie stehen für Schiff, Kapitän und Maat. Die beiden übrigen Würfel sind der Gewinn der Fahrt, ihre Summe ist deine Punktzahl der Runde.</translation>
+        <translation>Reihum wirft jeder fünf Würfel, bis zu dreimal in einem Zug. Nach jedem Wurf darfst du Würfel beiseitelegen und die übrigen noch einmal werfen. Um zu punkten, brauchst du mindestens eine 6, eine 5 und eine 4: Sie stehen für Schiff, Kapitän und Maat. Die beiden übrigen Würfel sind der Gewinn der Fahrt, ihre Summe ergibt deine Punkte für diesen Zug.</translation>
     </message>
     <message>
         <source>When four rounds have been played, the player with the highest score wins.</source>
@@ -423,7 +419,7 @@
     </message>
     <message>
         <source>CREW - Anchor icon - any score</source>
-        <translation>LEUTE - Symbol Anker - jede Zahl</translation>
+        <translation>BESATZUNG - Symbol Anker - jede Zahl</translation>
     </message>
     <message>
         <source>CARGO - Bananas icon - any score</source>
@@ -435,7 +431,7 @@
     </message>
     <message>
         <source>With the dice to keep set aside, the player clicks &quot;Throw Dice&quot; to throw the others.</source>
-        <translation>Liegen die Würfel, die du behalten willst, beiseite, wirft „Würfeln“ die übrigen.</translation>
+        <translation>Liegen die Würfel, die du behalten willst, beiseite, klick auf „Würfeln“, um die übrigen zu werfen.</translation>
     </message>
     <message>
         <source>Page 3 of 3</source>
@@ -451,11 +447,11 @@
     </message>
     <message>
         <source>A player who has not thrown a 6, a 5 and a 4 by the third throw scores nothing for the round, and the turn passes to the next player.</source>
-        <translation>Wer bis zum dritten Wurf keine 6, 5 und 4 geworfen hat, bekommt für die Runde nichts, und der Nächste ist am Zug.</translation>
+        <translation>Wer nach dem dritten Wurf nicht 6, 5 und 4 beisammen hat, bekommt für diesen Zug nichts, und der Nächste ist am Zug.</translation>
     </message>
     <message>
         <source>A player who has thrown them drags them onto SHIP, CAPTAIN and MATE, and the other two dice onto CREW and CARGO. The player scores the sum of those two dice, and the turn passes to the next player.</source>
-        <translation>Wer sie geworfen hat, zieht sie auf SCHIFF, KAPITÄN und MAAT und die beiden anderen Würfel auf LEUTE und FRACHT. Die Summe dieser beiden Würfel zählt als Punkte, und der Nächste ist am Zug.</translation>
+        <translation>Wer sie geworfen hat, zieht sie auf SCHIFF, KAPITÄN und MAAT und die beiden anderen Würfel auf BESATZUNG und FRACHT. Die Summe dieser beiden Würfel zählt als Punkte, und der Nächste ist am Zug.</translation>
     </message>
     <message>
         <source>Three throws are not compulsory: a player may keep all five dice after the first or the second throw.</source>
@@ -471,7 +467,7 @@
     </message>
     <message>
         <source>&quot;My first throw is 3, 2, 4, 6 and 1: I put the 6 on SHIP and the 4 on MATE. I throw the other three dice and get 5, 5 and 1, so one 5 goes on CAPTAIN and the other on CREW. My third throw, of the last die alone, is a 3 for CARGO. My turn scores 8.&quot;</source>
-        <translation>„Mein erster Wurf ist 3, 2, 4, 6 und 1: Die 6 kommt auf SCHIFF, die 4 auf MAAT. Ich werfe die anderen drei Würfel und bekomme 5, 5 und 1, also kommt eine 5 auf KAPITÄN und die andere auf LEUTE. Mein dritter Wurf, nur mit dem letzten Würfel, ist eine 3 für FRACHT. Mein Zug bringt 8 Punkte.“</translation>
+        <translation>„Mein erster Wurf ist 3, 2, 4, 6 und 1: Die 6 kommt auf SCHIFF, die 4 auf MAAT. Ich werfe die anderen drei Würfel und bekomme 5, 5 und 1, also kommt eine 5 auf KAPITÄN und die andere auf BESATZUNG. Mein dritter Wurf, nur mit dem letzten Würfel, ist eine 3 für FRACHT. Mein Zug bringt 8 Punkte.“</translation>
     </message>
     <message>
         <source>The End</source>
@@ -494,7 +490,7 @@
     </message>
     <message>
         <source>OK</source>
-        <translation>OK</translation>
+        <translation>Spielen</translation>
     </message>
     <message>
         <source>Exit</source>

@@ -8,16 +8,12 @@
         <translation>Logotipo de Brinemark</translation>
     </message>
     <message>
-        <source>ROUND %1 OF 4</source>
-        <translation>RONDA %1 DE 4</translation>
-    </message>
-    <message>
         <source>Drag the dice onto the ship symbols.</source>
         <translation>Arrastra los dados a los símbolos.</translation>
     </message>
     <message>
         <source>New Game</source>
-        <translation>Otra partida</translation>
+        <translation>Nueva partida</translation>
     </message>
     <message>
         <source>Exit</source>
@@ -81,7 +77,7 @@
     </message>
     <message>
         <source>CREW</source>
-        <translation>MARINO</translation>
+        <translation>TRIPULACIÓN</translation>
     </message>
     <message>
         <source>CARGO</source>
@@ -143,6 +139,18 @@
         <source>END OF GAME</source>
         <translation>FIN DE LA PARTIDA</translation>
     </message>
+    <message>
+        <source>ROUND %1 OF %2</source>
+        <translation>RONDA %1 DE %2</translation>
+    </message>
+    <message>
+        <source>%1 takes only a %2</source>
+        <translation>%1 solo acepta un %2</translation>
+    </message>
+    <message>
+        <source>%1 already holds a die</source>
+        <translation>%1 ya tiene un dado</translation>
+    </message>
 </context>
 <context>
     <name>ComputerBoard</name>
@@ -193,22 +201,6 @@
         <translation>Elegir un dado (se enmarca)</translation>
     </message>
     <message>
-        <source>S, C, M</source>
-        <translation>S, C, M</translation>
-    </message>
-    <message>
-        <source>Set the picked die on SHIP, CAPTAIN or MATE</source>
-        <translation>Poner el dado elegido en BARCO, CAPITÁN o PILOTO</translation>
-    </message>
-    <message>
-        <source>R, G</source>
-        <translation>R, G</translation>
-    </message>
-    <message>
-        <source>Set the picked die on CREW or CARGO</source>
-        <translation>Poner el dado elegido en MARINO o CARGA</translation>
-    </message>
-    <message>
         <source>H</source>
         <translation>H</translation>
     </message>
@@ -222,7 +214,7 @@
     </message>
     <message>
         <source>New Game</source>
-        <translation>Otra partida</translation>
+        <translation>Nueva partida</translation>
     </message>
     <message>
         <source>Escape</source>
@@ -265,12 +257,16 @@
         <translation>F1</translation>
     </message>
     <message>
-        <source>This list; Escape closes it</source>
-        <translation>Esta lista; Esc la cierra</translation>
+        <source>This list; F1 or Escape closes it</source>
+        <translation>Esta lista; F1 o Esc la cierra</translation>
     </message>
     <message>
         <source>Brinemark Keys</source>
         <translation>Teclas de Brinemark</translation>
+    </message>
+    <message>
+        <source>Set the picked die on %1</source>
+        <translation>Poner el dado elegido en %1</translation>
     </message>
 </context>
 <context>
@@ -285,7 +281,7 @@
     </message>
     <message>
         <source>Hide Desktop</source>
-        <translation>Solo el juego</translation>
+        <translation>Ocultar el escritorio</translation>
     </message>
     <message>
         <source>Brinemark logo</source>
@@ -351,7 +347,7 @@
     </message>
     <message>
         <source>The players take turns to throw five dice, with up to three throws in a turn. After each throw a player may set some dice aside and throw the others again. To score, a player needs at least one 6, one 5 and one 4: they stand for the ship, the captain and the mate. The two dice left over are the profit of the voyage, and their total is the player&apos;s score for the round.</source>
-        <translation>Por turnos, los jugadores tiran cinco dados, hasta tres veces por turno. Tras cada tirada se pueden apartar dados y volver a tirar los demás. Para puntuar hace falta al menos un 6, un 5 y un 4: el barco, el capitán y el piloto. Los dos dados que sobran son la ganancia del viaje, y su suma es la puntuación de la ronda.</translation>
+        <translation>En su turno, cada jugador tira cinco dados hasta tres veces. Tras cada tirada se pueden apartar dados y volver a tirar los demás. Para puntuar hace falta al menos un 6, un 5 y un 4: el barco, el capitán y el piloto. Los dos dados que sobran son la ganancia del viaje, y su suma es la puntuación del turno.</translation>
     </message>
     <message>
         <source>When four rounds have been played, the player with the highest score wins.</source>
@@ -395,7 +391,7 @@
     </message>
     <message>
         <source>Throw Dice</source>
-        <translation>Tirar</translation>
+        <translation>Tirar los dados</translation>
     </message>
     <message>
         <source>Demonstration die %1</source>
@@ -423,7 +419,7 @@
     </message>
     <message>
         <source>CREW - Anchor icon - any score</source>
-        <translation>MARINO - icono del ancla - cualquier número</translation>
+        <translation>TRIPULACIÓN - icono del ancla - cualquier número</translation>
     </message>
     <message>
         <source>CARGO - Bananas icon - any score</source>
@@ -451,11 +447,11 @@
     </message>
     <message>
         <source>A player who has not thrown a 6, a 5 and a 4 by the third throw scores nothing for the round, and the turn passes to the next player.</source>
-        <translation>Quien no ha sacado un 6, un 5 y un 4 en la tercera tirada no puntúa en la ronda, y el turno pasa al siguiente jugador.</translation>
+        <translation>Quien no ha sacado un 6, un 5 y un 4 al terminar la tercera tirada no puntúa en ese turno, y el turno pasa al siguiente jugador.</translation>
     </message>
     <message>
         <source>A player who has thrown them drags them onto SHIP, CAPTAIN and MATE, and the other two dice onto CREW and CARGO. The player scores the sum of those two dice, and the turn passes to the next player.</source>
-        <translation>Quien los ha sacado los arrastra a BARCO, CAPITÁN y PILOTO, y los otros dos dados a MARINO y CARGA. Puntúa la suma de esos dos dados, y el turno pasa al siguiente jugador.</translation>
+        <translation>Quien los ha sacado los arrastra a BARCO, CAPITÁN y PILOTO, y los otros dos dados a TRIPULACIÓN y CARGA. Puntúa la suma de esos dos dados, y el turno pasa al siguiente jugador.</translation>
     </message>
     <message>
         <source>Three throws are not compulsory: a player may keep all five dice after the first or the second throw.</source>
@@ -471,7 +467,7 @@
     </message>
     <message>
         <source>&quot;My first throw is 3, 2, 4, 6 and 1: I put the 6 on SHIP and the 4 on MATE. I throw the other three dice and get 5, 5 and 1, so one 5 goes on CAPTAIN and the other on CREW. My third throw, of the last die alone, is a 3 for CARGO. My turn scores 8.&quot;</source>
-        <translation>«Mi primera tirada es 3, 2, 4, 6 y 1: pongo el 6 en BARCO y el 4 en PILOTO. Tiro los otros tres dados y saco 5, 5 y 1, así que un 5 va a CAPITÁN y el otro a MARINO. Mi tercera tirada, solo con el último dado, es un 3 para CARGA. Mi turno suma 8.»</translation>
+        <translation>«Mi primera tirada es 3, 2, 4, 6 y 1: pongo el 6 en BARCO y el 4 en PILOTO. Tiro los otros tres dados y saco 5, 5 y 1, así que un 5 va a CAPITÁN y el otro a TRIPULACIÓN. Mi tercera tirada, solo con el último dado, es un 3 para CARGA. Mi turno suma 8.»</translation>
     </message>
     <message>
         <source>The End</source>
@@ -494,7 +490,7 @@
     </message>
     <message>
         <source>OK</source>
-        <translation>Aceptar</translation>
+        <translation>Jugar</translation>
     </message>
     <message>
         <source>Exit</source>

@@ -8,20 +8,16 @@
         <translation>Logo de Brinemark</translation>
     </message>
     <message>
-        <source>ROUND %1 OF 4</source>
-        <translation>MANCHE %1 SUR 4</translation>
-    </message>
-    <message>
         <source>Drag the dice onto the ship symbols.</source>
         <translation>Glissez les dés sur les symboles.</translation>
     </message>
     <message>
         <source>New Game</source>
-        <translation>Autre partie</translation>
+        <translation>Nouvelle partie</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation>Fin</translation>
+        <translation>Retour</translation>
     </message>
     <message>
         <source>Throw Dice</source>
@@ -73,7 +69,7 @@
     </message>
     <message>
         <source>CAPTAIN</source>
-        <translation>PACHA</translation>
+        <translation>CAPITAINE</translation>
     </message>
     <message>
         <source>MATE</source>
@@ -81,7 +77,7 @@
     </message>
     <message>
         <source>CREW</source>
-        <translation>MARINS</translation>
+        <translation>ÉQUIPAGE</translation>
     </message>
     <message>
         <source>CARGO</source>
@@ -143,6 +139,18 @@
         <source>END OF GAME</source>
         <translation>FIN DE LA PARTIE</translation>
     </message>
+    <message>
+        <source>ROUND %1 OF %2</source>
+        <translation>MANCHE %1 SUR %2</translation>
+    </message>
+    <message>
+        <source>%1 takes only a %2</source>
+        <translation>%1 ne prend qu’un %2</translation>
+    </message>
+    <message>
+        <source>%1 already holds a die</source>
+        <translation>%1 a déjà un dé</translation>
+    </message>
 </context>
 <context>
     <name>ComputerBoard</name>
@@ -193,22 +201,6 @@
         <translation>Choisir un dé (il s’encadre)</translation>
     </message>
     <message>
-        <source>S, C, M</source>
-        <translation>S, C, M</translation>
-    </message>
-    <message>
-        <source>Set the picked die on SHIP, CAPTAIN or MATE</source>
-        <translation>Poser le dé choisi sur NAVIRE, PACHA ou SECOND</translation>
-    </message>
-    <message>
-        <source>R, G</source>
-        <translation>R, G</translation>
-    </message>
-    <message>
-        <source>Set the picked die on CREW or CARGO</source>
-        <translation>Poser le dé choisi sur MARINS ou FRET</translation>
-    </message>
-    <message>
         <source>H</source>
         <translation>H</translation>
     </message>
@@ -222,7 +214,7 @@
     </message>
     <message>
         <source>New Game</source>
-        <translation>Autre partie</translation>
+        <translation>Nouvelle partie</translation>
     </message>
     <message>
         <source>Escape</source>
@@ -230,7 +222,7 @@
     </message>
     <message>
         <source>Exit, which saves the game</source>
-        <translation>Fin, qui enregistre la partie</translation>
+        <translation>Retour, qui enregistre la partie</translation>
     </message>
     <message>
         <source>On every screen</source>
@@ -265,12 +257,16 @@
         <translation>F1</translation>
     </message>
     <message>
-        <source>This list; Escape closes it</source>
-        <translation>Cette liste ; Échap la ferme</translation>
+        <source>This list; F1 or Escape closes it</source>
+        <translation>Cette liste ; F1 ou Échap la ferme</translation>
     </message>
     <message>
         <source>Brinemark Keys</source>
         <translation>Touches de Brinemark</translation>
+    </message>
+    <message>
+        <source>Set the picked die on %1</source>
+        <translation>Mettre le dé choisi sur %1</translation>
     </message>
 </context>
 <context>
@@ -285,7 +281,7 @@
     </message>
     <message>
         <source>Hide Desktop</source>
-        <translation>Le jeu seul</translation>
+        <translation>Masquer le bureau</translation>
     </message>
     <message>
         <source>Brinemark logo</source>
@@ -305,7 +301,7 @@
     </message>
     <message>
         <source>Exit</source>
-        <translation>Fin</translation>
+        <translation>Retour</translation>
     </message>
 </context>
 <context>
@@ -323,7 +319,7 @@
     </message>
     <message>
         <source>Exit</source>
-        <translation>Fin</translation>
+        <translation>Retour</translation>
     </message>
     <message>
         <source>&gt;&gt; Next Page</source>
@@ -331,7 +327,7 @@
     </message>
     <message>
         <source>&lt;&lt; Previous Page</source>
-        <translation>&lt;&lt; Retour</translation>
+        <translation>&lt;&lt; Précédente</translation>
     </message>
     <message>
         <source>Page 1 of 3</source>
@@ -351,7 +347,7 @@
     </message>
     <message>
         <source>The players take turns to throw five dice, with up to three throws in a turn. After each throw a player may set some dice aside and throw the others again. To score, a player needs at least one 6, one 5 and one 4: they stand for the ship, the captain and the mate. The two dice left over are the profit of the voyage, and their total is the player&apos;s score for the round.</source>
-        <translation>Chacun à son tour, les joueurs lancent cinq dés, jusqu&apos;à trois fois par tour. Après chaque lancer, on peut mettre des dés de côté et relancer les autres. Pour marquer, il faut au moins un 6, un 5 et un 4&#xa0;: le navire, le pacha (son capitaine) et le second. Les deux dés restants sont le bénéfice du voyage, et leur total donne les points de la manche.</translation>
+        <translation>Chacun à son tour, les joueurs lancent cinq dés, jusqu&apos;à trois fois par tour. Après chaque lancer, on peut mettre des dés de côté et relancer les autres. Pour marquer, il faut au moins un 6, un 5 et un 4&#xa0;: le navire, le capitaine et le second. Les deux dés restants sont le bénéfice du voyage, et leur total donne les points du tour.</translation>
     </message>
     <message>
         <source>When four rounds have been played, the player with the highest score wins.</source>
@@ -395,7 +391,7 @@
     </message>
     <message>
         <source>Throw Dice</source>
-        <translation>Lancer</translation>
+        <translation>Lancer les dés</translation>
     </message>
     <message>
         <source>Demonstration die %1</source>
@@ -415,7 +411,7 @@
     </message>
     <message>
         <source>CAPTAIN - Sextant icon - 5</source>
-        <translation>PACHA - icône du sextant - 5</translation>
+        <translation>CAPITAINE - icône du sextant - 5</translation>
     </message>
     <message>
         <source>MATE - Ship&apos;s Compass icon - 4</source>
@@ -423,7 +419,7 @@
     </message>
     <message>
         <source>CREW - Anchor icon - any score</source>
-        <translation>MARINS - icône de l&apos;ancre - tout point</translation>
+        <translation>ÉQUIPAGE - icône de l&apos;ancre - tout point</translation>
     </message>
     <message>
         <source>CARGO - Bananas icon - any score</source>
@@ -435,7 +431,7 @@
     </message>
     <message>
         <source>With the dice to keep set aside, the player clicks &quot;Throw Dice&quot; to throw the others.</source>
-        <translation>Les dés à garder mis de côté, le joueur clique sur «&#xa0;Lancer les dés&#xa0;» pour lancer les autres.</translation>
+        <translation>Une fois les dés à garder mis de côté, le joueur clique sur «&#xa0;Lancer les dés&#xa0;» pour lancer les autres.</translation>
     </message>
     <message>
         <source>Page 3 of 3</source>
@@ -451,11 +447,11 @@
     </message>
     <message>
         <source>A player who has not thrown a 6, a 5 and a 4 by the third throw scores nothing for the round, and the turn passes to the next player.</source>
-        <translation>Qui n&apos;a pas obtenu un 6, un 5 et un 4 au troisième lancer ne marque rien pour la manche, et le tour passe au joueur suivant.</translation>
+        <translation>Qui n&apos;a pas obtenu un 6, un 5 et un 4 au troisième lancer ne marque rien pour ce tour, et le tour passe au joueur suivant.</translation>
     </message>
     <message>
         <source>A player who has thrown them drags them onto SHIP, CAPTAIN and MATE, and the other two dice onto CREW and CARGO. The player scores the sum of those two dice, and the turn passes to the next player.</source>
-        <translation>Qui les a obtenus les glisse sur NAVIRE, PACHA et SECOND, et les deux autres dés sur MARINS et FRET. Il marque la somme de ces deux dés, et le tour passe au joueur suivant.</translation>
+        <translation>Qui les a obtenus les glisse sur NAVIRE, CAPITAINE et SECOND, et les deux autres dés sur ÉQUIPAGE et FRET. Il marque la somme de ces deux dés, et le tour passe au joueur suivant.</translation>
     </message>
     <message>
         <source>Three throws are not compulsory: a player may keep all five dice after the first or the second throw.</source>
@@ -471,7 +467,7 @@
     </message>
     <message>
         <source>&quot;My first throw is 3, 2, 4, 6 and 1: I put the 6 on SHIP and the 4 on MATE. I throw the other three dice and get 5, 5 and 1, so one 5 goes on CAPTAIN and the other on CREW. My third throw, of the last die alone, is a 3 for CARGO. My turn scores 8.&quot;</source>
-        <translation>«&#xa0;Mon premier lancer donne 3, 2, 4, 6 et 1&#xa0;: je mets le 6 sur NAVIRE et le 4 sur SECOND. Je relance les trois autres dés et j&apos;obtiens 5, 5 et 1&#xa0;: un 5 va sur PACHA et l&apos;autre sur MARINS. Mon troisième lancer, du dernier dé seul, donne un 3 pour FRET. Mon tour rapporte 8.&#xa0;»</translation>
+        <translation>«&#xa0;Mon premier lancer donne 3, 2, 4, 6 et 1&#xa0;: je mets le 6 sur NAVIRE et le 4 sur SECOND. Je relance les trois autres dés et j&apos;obtiens 5, 5 et 1&#xa0;: un 5 va sur CAPITAINE et l&apos;autre sur ÉQUIPAGE. Mon troisième lancer, du dernier dé seul, donne un 3 pour FRET. Mon tour rapporte 8.&#xa0;»</translation>
     </message>
     <message>
         <source>The End</source>
@@ -494,7 +490,7 @@
     </message>
     <message>
         <source>OK</source>
-        <translation>OK</translation>
+        <translation>Jouer</translation>
     </message>
     <message>
         <source>Exit</source>

@@ -267,7 +267,7 @@ void drawBoardInPlay(QPainter& painter, const QSizeF& size, const Wording& words
 {
     BoardPosition position = boardWith(words);
     position.turnBanner = words.text("Board", "ORANGE TO PLAY");
-    position.roundBanner = words.text("Board", "ROUND %1 OF 4").arg(1);
+    position.roundBanner = words.text("Board", "ROUND %1 OF %2").arg(1).arg(RoundCount);
     position.throwBanner = words.text("Board", "THROW %1").arg(1);
     position.diceRow = {3, 2, 4, 6, 1};
     drawBoardView(painter, size, cropOfWidth(size, 0, 0, kBoardWidthTwips), position);

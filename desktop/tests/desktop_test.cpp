@@ -93,9 +93,47 @@ protected:
     RecordingForm form{clock};
 };
 
+TEST_F(WindowTest, ACaptionTooLongForItsBoxIsDrawnAtTheLargestSizeThatFits)
+{
+    Control& label = form.label("Label1", 0, 0, 2175, 600);  // 145 x 40 pixels
+    label.font = Font{"Arial", 24, true};
+    label.Caption = "SHIP";
+    FormWindow window(form, {});
+    auto* shown = widgetNamed<QLabel>(window, "SHIP");
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->font().pixelSize(), 32) << "a caption that fits keeps its size";
+
+    const auto widthAt = [&](int pixels) {
+        QFont font = shown->font();
+        font.setPixelSize(pixels);
+        return QFontMetrics(font).boundingRect(shown->contentsRect(), 0, shown->text()).width();
+    };
+    for (int zoom : {1, 2}) {
+        SCOPED_TRACE(zoom);
+        window.setZoom(zoom);
+        label.Caption = "TRIPULACIÓN";
+        window.sync();
+        const int drawn = shown->font().pixelSize();
+        EXPECT_LT(drawn, 32 * zoom);
+        EXPECT_LE(widthAt(drawn), shown->contentsRect().width());
+        EXPECT_GT(widthAt(drawn + 1), shown->contentsRect().width()) << "a pixel more would still fit";
+        EXPECT_TRUE(shown->font().bold());
+        label.Caption = "SHIP";
+        window.sync();
+        EXPECT_EQ(shown->font().pixelSize(), 32 * zoom) << "a shorter caption takes the whole size again";
+    }
+    // A caption changing at every frame is fitted once it stands still.
+    label.Changing = true;
+    label.Caption = "TRIPULACIÓN";
+    window.sync();
+    label.Changing = false;
+    window.sync();
+    EXPECT_LE(widthAt(shown->font().pixelSize()), shown->contentsRect().width());
+}
+
 TEST_F(WindowTest, WindowAndLabelFollowTheirControlsInPixels)
 {
-    Control& label = form.label("Label1", 300.4f, 1200, 3000, 600);
+    Control& label = form.label("Label1", 300.4f, 1200, 4500, 600);
     label.Caption = "ROUND 1 OF 4";
     label.font = Font{"Arial", 24, true};
     label.ForeColor = rgb(255, 128, 0);
@@ -110,7 +148,7 @@ TEST_F(WindowTest, WindowAndLabelFollowTheirControlsInPixels)
     EXPECT_EQ(window.pos(), QPoint(100, 50));
     auto* shown = widgetNamed<QLabel>(window, "ROUND 1 OF 4");
     ASSERT_NE(shown, nullptr);
-    EXPECT_EQ(shown->geometry(), QRect(20, 80, 200, 40));
+    EXPECT_EQ(shown->geometry(), QRect(20, 80, 300, 40));
     EXPECT_EQ(shown->text(), "ROUND 1 OF 4");
     EXPECT_EQ(shown->font().pixelSize(), 32);  // 24 points of 20 twips at 15 twips a pixel
     EXPECT_TRUE(shown->font().bold());

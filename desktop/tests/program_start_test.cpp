@@ -33,5 +33,34 @@ TEST(ProgramStart, AWaylandSessionRunsThroughXWaylandUnlessThePlayerChoseAPlatfo
         EXPECT_EQ(chosenPlatform(c.environment), c.expected) << c.situation;
 }
 
+TEST(ProgramStart, HelpNamesTheCommandAPlayerTypes)
+{
+    const QString help = "Usage: /usr/libexec/brinemark/brinemark [options]\nA dice game\n";
+    EXPECT_EQ(helpNamingCommand(help, "/usr/libexec/brinemark/brinemark"), "Usage: brinemark [options]\nA dice game\n");
+    EXPECT_EQ(helpNamingCommand(help, "./brinemark"), help) << "a help text about another path is left alone";
+}
+
+TEST(ProgramStart, AnUnknownLanguageIsNamedAndTheDesktopsIsPlayed)
+{
+    struct LanguageCase {
+        QString requested, chosen;
+        bool warned;
+    };
+    const std::vector<LanguageCase> cases{
+        {"", "", false}, {"de", "de", false}, {"en", "en", false}, {"fr_CA", "fr_CA", false}, {"es-MX", "es-MX", false},
+        {"xx", "", true}, {"it", "", true},   {"C", "", true},     {"12", "", true},
+    };
+    for (const LanguageCase& c : cases) {
+        QString warning;
+        EXPECT_EQ(knownLanguage(c.requested, warning), c.chosen) << c.requested.toStdString();
+        EXPECT_EQ(!warning.isEmpty(), c.warned) << c.requested.toStdString() << ": " << warning.toStdString();
+        if (c.warned) {
+            EXPECT_FALSE(warning.contains('\n'));
+            EXPECT_TRUE(warning.contains("\"" + c.requested + "\"") && warning.contains("de, en, es, fr"))
+                << warning.toStdString();
+        }
+    }
+}
+
 }  // namespace
 }  // namespace brinemark

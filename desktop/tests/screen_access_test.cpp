@@ -293,6 +293,7 @@ TEST_F(ScreenAccess, TheFocusFrameShowsAroundEveryStopAndNeverCrossesItsText)
     for (const ScreenStops& screen : everyScreensStops()) {
         SCOPED_TRACE(screen.screen);
         open(screen.screen);
+        press(Qt::Key_Tab);  // the frame shows once the keyboard is used
         for (const QString& stop : screen.stops) {
             SCOPED_TRACE(stop.toStdString());
             while (focusedName() != stop)
@@ -320,6 +321,48 @@ TEST_F(ScreenAccess, TheFocusFrameShowsAroundEveryStopAndNeverCrossesItsText)
         }
         tp.screens.unload(screen.screen);
         session.settle();
+    }
+}
+
+// The pixels of a widget that differ from another picture of it and are drawn in its text's colour.
+int framePixels(const QWidget& widget, const QImage& with, const QImage& without)
+{
+    const QRgb frameColour = widget.palette().color(QPalette::WindowText).rgb();
+    int frame = 0;
+    for (int y = 0; y < with.height(); ++y)
+        for (int x = 0; x < with.width(); ++x)
+            frame += with.pixel(x, y) == frameColour && without.pixel(x, y) != frameColour;
+    return frame;
+}
+
+TEST_F(ScreenAccess, TheTitleAndOptionsShowNoFocusFrameUntilAKeyIsPressedInTheirWindow)
+{
+    // An arrow, a letter and Tab each count as using the keyboard; Shift alone does not.
+    for (const char* screenName : {screen::Title, screen::Options}) {
+        for (const Qt::Key key : {Qt::Key_Left, Qt::Key_Q, Qt::Key_Tab}) {
+            SCOPED_TRACE(std::string(screenName) + " key " + std::to_string(key));
+            FormWindow& window = open(screenName);
+            QWidget& first = *QApplication::focusWidget();
+            ASSERT_EQ(first.accessibleName(), stopsOf(screenName).stops.front()) << "the keyboard starts on it";
+            const QImage opened = window.grab().toImage();
+            press(Qt::Key_Shift);
+            EXPECT_EQ(window.grab().toImage(), opened) << "Shift alone showed a frame";
+            const QImage focusedBeforeKey = first.grab().toImage();
+            first.clearFocus();
+            const QImage unfocused = first.grab().toImage();
+            EXPECT_EQ(focusedBeforeKey, unfocused) << "a frame on the first button before any key";
+            first.setFocus(Qt::OtherFocusReason);
+
+            press(key);
+            EXPECT_TRUE(window.keyboardUsed());
+            if (key == Qt::Key_Tab)
+                press(Qt::Key_Backtab, Qt::ShiftModifier);
+            ASSERT_EQ(QApplication::focusWidget(), &first);
+            EXPECT_GT(framePixels(first, first.grab().toImage(), unfocused), first.width() + first.height())
+                << "no frame once a key was pressed";
+            tp.screens.unload(screenName);
+            session.settle();
+        }
     }
 }
 
@@ -541,6 +584,102 @@ TEST_F(ScreenAccess, F1ListsTheKeysBesideAGameThatGoesOnAndEscapeClosesTheList)
     FormWindow& title = open(screen::Title);
     press(Qt::Key_F1);
     EXPECT_NE(title.findChild<KeyListWindow*>(), nullptr) << "F1 lists nothing on the title";
+}
+
+// The board's dice, home squares and symbols, where the window shows them on the screen.
+std::vector<QRect> keptClearOnScreen(FormWindow& window)
+{
+    std::vector<QRect> kept;
+    for (const Control* control : window.form()->keptClear())
+        if (const QWidget* widget = window.widgetOf(*control); widget && widget->isVisible())
+            kept.emplace_back(widget->mapToGlobal(QPoint(0, 0)), widget->size());
+    return kept;
+}
+
+TEST_F(ScreenAccess, TheKeyListOpensClearOfTheBoardsDiceSquaresAndSymbolsAndF1ClosesIt)
+{
+    tp.state.playerCount = 2;
+    FormWindow& window = open(screen::HumanBoard);
+    tp.random.scriptThrow({3, 6, 5, 4, 2});
+    press(Qt::Key_Space);
+    advance(3000);
+    // The offscreen display leaves room for the list only around the board at its smallest.
+    window.setZoom(MinimumZoom);
+    session.settle();
+    press(Qt::Key_F1);
+    const QPointer<KeyListWindow> list = window.findChild<KeyListWindow*>();
+    ASSERT_NE(list, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(list));
+    const QRect shown = list->frameGeometry();
+    EXPECT_TRUE(window.screen()->availableGeometry().contains(shown));
+    const std::vector<QRect> kept = keptClearOnScreen(window);
+    EXPECT_EQ(kept.size(), 2 * DiceCount + SymbolCount);
+    for (const QRect& area : kept)
+        EXPECT_FALSE(shown.intersects(area)) << "the list covers " << area.x() << "," << area.y() << " " << area.width()
+                                             << "x" << area.height();
+
+    // Zoomed with the list open, the board takes the list along to a place the new zoom leaves.
+    window.setZoom(0.6);
+    session.settle();
+    EXPECT_EQ(list->frameGeometry().topLeft(),
+              placeBeside(list->frameGeometry().size(), window.screen()->availableGeometry(), window.frameGeometry(),
+                          keptClearOnScreen(window))
+                  .topLeft());
+
+    QTest::keyClick(list, Qt::Key_F1);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(!list || !list->isVisible()) << "F1 left the list open";
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    press(Qt::Key_F1);
+    ASSERT_NE(window.findChild<KeyListWindow*>(), nullptr);
+    QTest::keyClick(&window, Qt::Key_F1);
+    QCoreApplication::processEvents();
+    const KeyListWindow* again = window.findChild<KeyListWindow*>();
+    EXPECT_TRUE(!again || !again->isVisible()) << "F1 in the board left the list open";
+}
+
+// On displays of common sizes, at every zoom the board fits at, the list finds a place that
+// covers none of the board's dice, home squares and symbols, with a window manager's frame
+// around it: beside the board where there is room, in the board's free space where there is not.
+TEST_F(ScreenAccess, TheKeyListFindsRoomBesideOrInsideTheBoardAtEveryZoomOnCommonDisplays)
+{
+    tp.state.playerCount = 2;
+    FormWindow& window = open(screen::HumanBoard);
+    press(Qt::Key_F1);
+    const QPointer<KeyListWindow> list = window.findChild<KeyListWindow*>();
+    ASSERT_NE(list, nullptr);
+    const QSize frame(2 * 4, 4 + 28);  // a usual title bar and border
+    const QSize listSize = list->size() + frame;
+    const Form& board = *window.form();
+    // At half its size on the smallest display the board leaves no room clear of its symbols for
+    // a list this large: there it covers the least of them it can.
+    const std::pair<QSize, double> displays[]{
+        {{1024, 768}, 0.625}, {{1280, 800}, MinimumZoom}, {{1366, 768}, MinimumZoom}, {{1920, 1080}, MinimumZoom}};
+    for (const auto& [display, smallestZoom] : displays) {
+        const QRect available(QPoint(0, 0), display - QSize(0, 32));  // a panel along one edge
+        for (double zoom = smallestZoom;; zoom += 0.125) {
+            const QSize boardSize = window.sizeAt(zoom) + frame;
+            if (boardSize.width() > available.width() || boardSize.height() > available.height())
+                break;
+            SCOPED_TRACE(std::to_string(display.width()) + "x" + std::to_string(display.height()) + " at " +
+                         std::to_string(zoom));
+            const QRect beside(available.center() - QPoint(boardSize.width() / 2, boardSize.height() / 2), boardSize);
+            const QPoint corner = beside.topLeft() + QPoint(frame.width() / 2, frame.height() - frame.width() / 2);
+            std::vector<QRect> kept;
+            for (const Control* control : board.keptClear())
+                kept.emplace_back(corner + QPoint(std::lround(control->Left / TwipsPerPixel * zoom),
+                                                  std::lround(control->Top / TwipsPerPixel * zoom)),
+                                  QSize(std::lround(control->Width / TwipsPerPixel * zoom),
+                                        std::lround(control->Height / TwipsPerPixel * zoom)));
+            const QRect placed = placeBeside(listSize, available, beside, kept);
+            EXPECT_TRUE(available.contains(placed));
+            for (const QRect& area : kept)
+                EXPECT_FALSE(placed.intersects(area));
+            if (available.width() - beside.right() - 1 >= listSize.width()) {
+                EXPECT_FALSE(placed.intersects(beside)) << "room beside the board, but the list stands over it";
+            }
+        }
+    }
 }
 
 std::vector<QString> warnings;

@@ -25,7 +25,7 @@ PAGE_SIZE = (800, 600)
 def answers_without_display(program):
     env = {k: v for k, v in os.environ.items() if k not in ("DISPLAY", "WAYLAND_DISPLAY")}
     env["QT_QPA_PLATFORM"] = "xcb"  # a display would be needed, and is not there
-    for option, expected in (("--help", "Usage:"), ("-h", "--version"), ("--version", "Brinemark 0.1")):
+    for option, expected in (("--help", "Usage: brinemark [options]"), ("-h", "--version"), ("--version", "Brinemark 0.1")):
         done = subprocess.run([program, option], env=env, capture_output=True, text=True, timeout=20)
         check(done.returncode == 0, "%s ended with %d: %s" % (option, done.returncode, done.stderr))
         check(expected in done.stdout, "%s printed %r" % (option, done.stdout))

@@ -9,6 +9,8 @@
   keys     - title, OK, "2": Orange throws three times with Tab and Enter; then Enter, Space and
              N leave the turn in play, Magenta's Enter throws, N does nothing and Ctrl+N starts
              a new game.
+  key-list - title, OK, "2": F1 opens the list of keys clear of the board's symbols and the dice's
+             squares, at the board's own size and zoomed in, and F1 closes it.
 
 usage: game_flow_test.py SCENARIO BRINEMARK_PROGRAM BUILD_TREE"""
 
@@ -185,7 +187,39 @@ def scenario_keys(game):
              lambda: game.banner_colour(origin) == "orange" and dice_row(game, origin)[1] == 0, timeout=3)
 
 
-SCENARIOS = {"drag": scenario_drag, "resume": scenario_resume, "computer": scenario_computer, "keys": scenario_keys}
+def scenario_key_list(game):
+    origin = start_game(game, 2)
+    key = lambda *keys: game.session.run(["xdotool", "key", "--delay", "100"] + list(keys))
+    kept = [tuple(box) for box in HUMAN_BOARD["symbols"]] + [tuple(box) for box in HUMAN_BOARD["homes"]]
+
+    def overlaps(a, b):
+        return a[0] < b[0] + b[2] and b[0] < a[0] + a[2] and a[1] < b[1] + b[3] and b[1] < a[1] + a[3]
+
+    def key_list():
+        found = one_window(game.session, "Brinemark Keys")
+        return found[1] if found else None
+
+    for zoom, zoom_key in ((1.0, None), (1.25, "ctrl+plus")):
+        if zoom_key:
+            key(zoom_key)
+            size = (round(800 * zoom), round(600 * zoom))
+            origin = wait_for("the board at %g" % zoom, lambda: next(
+                (shape[:2] for shape in visible_windows(game.session, "Brinemark").values() if shape[2:] == size),
+                None))
+        key("F1")
+        shown = wait_for("the key list at %g" % zoom, key_list)
+        for box in kept:
+            area = tuple(round(v / 15 * zoom) for v in box)
+            area = (origin[0] + area[0], origin[1] + area[1], area[2], area[3])
+            check(not overlaps(shown, area), "at %g the key list %s covers %s" % (zoom, shown, area))
+        check(shown[0] >= 0 and shown[1] >= 0 and shown[0] + shown[2] <= SCREEN_W and shown[1] + shown[3] <= SCREEN_H,
+              "the key list %s leaves the screen" % (shown,))
+        key("F1")
+        wait_for("F1 to close the key list", lambda: key_list() is None, timeout=3)
+
+
+SCENARIOS = {"drag": scenario_drag, "resume": scenario_resume, "computer": scenario_computer, "keys": scenario_keys,
+             "key-list": scenario_key_list}
 
 
 def test():

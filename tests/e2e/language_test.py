@@ -4,7 +4,8 @@ turn with real clicks and keys, and its Exit saves the game; under LANGUAGE=fr t
 resumes in French, with the seat, the round and the score it was saved with.
 
   environment - the title screen's language under each way a desktop states its languages,
-                and --lang choosing over them.
+                and --lang choosing over them (the desktop's where --lang names no language
+                the game knows).
   files-beside - the program installed beside translation files, one swapped for another
                 language's and the others damaged: each language still reads as its own, as
                 the texts are those built into the program.
@@ -80,15 +81,15 @@ class LocalisedGame(Game):
 
 
 def set_aside_by_keyboard(game, faces):
-    """Sets every die on a symbol with the board's keys: the 6, 5 and 4 on SHIP, CAPTAIN and
-    MATE, the other two on CREW and CARGO."""
+    """Sets every die on a symbol with the German board's keys, the initials of SCHIFF, KAPITÄN,
+    MAAT, BESATZUNG and FRACHT: the 6, 5 and 4 on the first three, the other two on the last."""
     free = sorted(faces)
     keys = {}
-    for face, key in ((6, "s"), (5, "c"), (4, "m")):
+    for face, key in ((6, "s"), (5, "k"), (4, "m")):
         die = next(d for d in free if faces[d] == face)
         free.remove(die)
         keys[die] = key
-    keys[free[0]], keys[free[1]] = "r", "g"
+    keys[free[0]], keys[free[1]] = "b", "f"
     for die, key in sorted(keys.items()):
         game.session.run(["xdotool", "key", str(die), key])
         time.sleep(0.3)
@@ -97,7 +98,7 @@ def set_aside_by_keyboard(game, faces):
 
 def play_german_turn(game):
     title = game.title()
-    found = game.shows("the German title screen", "Spiel fortsetzen", "OK", "Ende", "Brinemark-Titelbild")
+    found = game.shows("the German title screen", "Spiel fortsetzen", "Spielen", "Ende", "Brinemark-Titelbild")
     check("Restart Previous Game" not in found and "Exit" not in found, "English on the title screen: %s" % found)
     game.click(TITLE_OK, title)
     game.shows("the German options screen", "Wie viele Spieler?", "Die Regeln", "Mit Ton", "2 Spieler")
@@ -132,7 +133,7 @@ def play_german_turn(game):
 
 def resume_in_french(game, score):
     title = game.title()
-    game.shows("the French title screen", "Reprendre la partie", "OK", "Quitter")
+    game.shows("the French title screen", "Reprendre la partie", "Jouer", "Quitter")
     game.click(TITLE_RESTART, title)
     board = game.board()
     game.shows("the French board", "MAGENTA JOUE", "MANCHE 1 SUR 4", "Lancer les dés", "NAVIRE",
@@ -153,6 +154,7 @@ ENVIRONMENTS = [
     ({"LANG": "nl_NL.UTF-8"}, [], "Exit"),
     ({"LANGUAGE": "de", "LANG": "de_DE.UTF-8"}, ["--lang", "fr"], "Quitter"),
     ({"LANG": "fr_FR.UTF-8"}, ["--lang", "en"], "Exit"),
+    ({"LANG": "de_DE.UTF-8"}, ["--lang", "xx"], "Ende"),  # a language the game does not know
 ]
 EXITS = {"Exit", "Ende", "Quitter", "Salir"}
 

@@ -1,6 +1,7 @@
 """Every text of every screen fits its box in one language: the snapshot tool's fit check for
 each screen, for each state of a board that changes its texts, and for the options screen on a
-display wide enough to offer "Hide Desktop", with no problem reported.
+display wide enough to offer "Hide Desktop", with no problem reported. A caption the tool finds
+drawn smaller than its font, at the largest size that fits, is listed; in English none may be.
 
 usage: fit_check_test.py SNAPSHOT_PROGRAM BUILD_TREE LANGUAGE"""
 
@@ -20,6 +21,7 @@ def main():
     runs = [[screen] for screen in SCREENS]
     runs += [[board, "--state", state] for board in ("ship", "shipcomputer") for state in BOARD_STATES]
     failures = []
+    shrunken = set()
     with tempfile.TemporaryDirectory(prefix="brinemark-fit-") as pictures:
         # The offscreen display is 800 pixels wide unless told otherwise.
         wide = os.path.join(pictures, "wide.json")
@@ -36,9 +38,14 @@ def main():
             command = [program, screen, picture, "--lang", language, "--wait", "50"] + rest
             result = subprocess.run(command, cwd=build_tree, env=env, capture_output=True, text=True, timeout=60)
             report = result.stdout.strip().splitlines()
+            shrunk = [line for line in report if line.startswith("shrunk: ")]
             if result.returncode != 0 or not report or not report[-1].endswith(" 0 problems") or \
-                    (display == "wide" and " 2 check boxes checked" not in report[-1]):
+                    (display == "wide" and " 2 check boxes checked" not in report[-1]) or \
+                    (language == "en" and shrunk):
                 failures.append("%s:\n%s%s" % (" ".join(run), result.stdout, result.stderr))
+            shrunken.update(shrunk)
+    for line in sorted(shrunken):
+        print(line)
     for failure in failures:
         print(failure)
     print("%d screens and states in %s, %d with problems" % (len(runs), language, len(failures)))

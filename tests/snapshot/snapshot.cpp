@@ -5,7 +5,8 @@
 // for MS milliseconds (500 unless told) and saves the screen's window as a PNG. Run it in a folder
 // holding the game's Images/. It lists every label whose text does not fit its box or runs into
 // the text of another label, and every check box whose caption does not fit, and then exits with
-// status 1.
+// status 1. It names every caption drawn smaller than its font to fit its box ("shrunk: ..."),
+// which is a problem too when a pixel more would still fit or the size is too small to read.
 //
 // A board's states, each reached through the board's own steps with chosen dice:
 //   seat-N       the fourth round resumed with seat N (0-3) to play, four seats
@@ -19,6 +20,7 @@
 #include <array>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -32,6 +34,7 @@
 #include <QTimer>
 
 #include "board.h"
+#include "control_views.h"
 #include "form_window.h"
 #include "game_runtime.h"
 #include "test_platform.h"
@@ -161,8 +164,29 @@ bool fits(const QCheckBox& box)
     return needed.width() <= box.width() && needed.height() <= box.height();
 }
 
+// Smaller than this share of its designed size a caption would be hard to read: a word that
+// needs it is too long for its box.
+constexpr double SmallestShare = 0.6;
+
+// A caption drawn smaller than its control's font must be at the largest size that fits: one
+// pixel more would not. Reports it by name and size; a problem when it is not the largest, or is
+// too small to read.
+int reportShrunk(const QString& name, int designed, const QFont& drawn, const std::function<bool(const QFont&)>& fits)
+{
+    if (drawn.pixelSize() == designed)
+        return 0;
+    QFont larger = drawn;
+    larger.setPixelSize(drawn.pixelSize() + 1);
+    const bool largest = drawn.pixelSize() < designed && !fits(larger);
+    const bool readable = drawn.pixelSize() >= designed * SmallestShare;
+    std::cout << "shrunk: \"" << name.toStdString() << "\" from " << designed << " to " << drawn.pixelSize() << " px"
+              << (largest ? "" : ", not the largest size that fits") << (readable ? "" : ", too small to read")
+              << "\n";
+    return largest && readable ? 0 : 1;
+}
+
 // Reports the labels that clip their text or draw it over another label's text, and the check
-// boxes whose caption is cut.
+// boxes whose caption is cut, and names every caption drawn smaller than its font to fit.
 int reportTextFit(const QWidget& window)
 {
     std::vector<const QLabel*> labels;
@@ -172,6 +196,9 @@ int reportTextFit(const QWidget& window)
     int problems = 0;
     for (std::size_t i = 0; i < labels.size(); ++i) {
         const QLabel& label = *labels[i];
+        if (const auto* view = dynamic_cast<const LabelView*>(&label))
+            problems += reportShrunk(label.accessibleName(), view->designedPixelSize(), label.font(),
+                                     [view](const QFont& font) { return view->captionFits(font); });
         if (!fits(label)) {
             ++problems;
             std::cout << "does not fit: \"" << label.accessibleName().toStdString() << "\" in "
@@ -185,10 +212,18 @@ int reportTextFit(const QWidget& window)
             }
     }
     int boxes = 0;
-    for (const QCheckBox* box : window.findChildren<QCheckBox*>()) {
+    for (QCheckBox* box : window.findChildren<QCheckBox*>()) {
         if (!box->isVisible() || box->text().isEmpty())
             continue;
         ++boxes;
+        if (const auto* view = dynamic_cast<const CheckBoxView*>(box)) {
+            const QFont drawn = box->font();
+            problems += reportShrunk(box->accessibleName(), view->designedPixelSize(), drawn, [box](const QFont& font) {
+                box->setFont(font);
+                return fits(*box);
+            });
+            box->setFont(drawn);
+        }
         if (!fits(*box)) {
             ++problems;
             std::cout << "does not fit: \"" << box->accessibleName().toStdString() << "\" in " << box->width() << " x "

@@ -448,7 +448,7 @@ TEST_F(AnnouncementTest, TheTurnsEndTellsTheScoreTheTotalAndWhoPlaysNextOrTheRes
 TEST_F(AnnouncementTest, TheComputersTurnTellsEachOfItsPlacementsAndItsScore)
 {
     tp.state.computerOpponent = 1;
-    Board& b = listenTo(open(2, screen::ComputerBoard));
+    listenTo(open(2, screen::ComputerBoard));
     for (int n = 0; n < 3; ++n)
         throwAndSettle({1, 1, 2, 2, 3});
     take();

@@ -385,11 +385,11 @@ TEST_F(AnnouncementTest, AThrowIsToldOnceWithItsFacesWhenTheLastDieSettlesAndEac
     EXPECT_THAT(take(), ElementsAre()) << "the pick is the focus, not an announcement";
     press('S');
     press('1');
-    press('C');  // refused: the 1 goes home
+    press('C');  // refused: the 1 stays at home, and why is told
     dragOnto(2, 2);
     dragTo(3, 8000, 7600);
     press('H');
-    EXPECT_THAT(take(), ElementsAre("Die 2: 6, on SHIP", "Die 1: 1, at home", "Die 3: 4, on MATE",
+    EXPECT_THAT(take(), ElementsAre("Die 2: 6, on SHIP", "CAPTAIN takes only a 5", "Die 3: 4, on MATE",
                                     "Die 4: 3, lying elsewhere", "Die 1: 1, at home"));
     pressAndRelease(3);
     EXPECT_THAT(take(), ElementsAre("Die 4: 3, lying elsewhere")) << "a release is a placement";

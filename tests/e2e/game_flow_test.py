@@ -21,7 +21,7 @@ import time
 
 from e2e_support import (BACKDROP_BLUE, BOARD_EXIT, COMPUTER_BOARD, HUMAN_BOARD, MAGENTA, ORANGE, PLAYER_BUTTONS,
                          SCREEN_H, SCREEN_W, THROW_BUTTON, TITLE_EXIT, TITLE_OK, TITLE_RESTART, Game, Session, centre,
-                         check, in_pixels, is_black, main, near, visible_windows, wait_for)
+                         check, in_pixels, is_black, main, near, one_window, visible_windows, wait_for)
 
 
 def symbol(k):

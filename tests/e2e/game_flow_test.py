@@ -133,6 +133,10 @@ def set_everything_aside(game, origin, board=COMPUTER_BOARD):
                 break
 
 
+# The five dice settle 250 ms apart after a throw; the last well within this.
+REVEAL_MS = 1500
+
+
 def dice_row(game, origin):
     """The pixels of the five home squares, and how many of them show a face."""
     shot = game.shot()
@@ -145,7 +149,11 @@ def dice_row(game, origin):
 def thrown_row(game, origin, before, what):
     """The dice row after a throw: it rolls away from what it showed before, then all five dice
     show a face and it no longer changes."""
+    asked = time.monotonic()
     wait_for(what, lambda: dice_row(game, origin)[0] != before, timeout=5, interval=0.05)
+    # Not before the last die is due to settle: a program kept from the processors for a moment
+    # shows an unchanged row while its dice still roll.
+    time.sleep(max(0.0, asked + REVEAL_MS / 1000 - time.monotonic()))
 
     def still():
         first = dice_row(game, origin)

@@ -9,6 +9,7 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QResizeEvent>
 #include <QScreen>
 #include <QTimer>
@@ -159,19 +160,47 @@ void FormWindow::setZoom(double zoom)
     if (zoom == zoom_)
         return;
     zoom_ = zoom;
-    if (filling())
+    if (filling() && onBackdrop())
+        fillWindow();
+    else if (filling())
         sync();  // shown at this zoom once restored
     else
         showControlsAt(zoom_, QPoint());
 }
 
+void FormWindow::setBackdrop(std::optional<Rgb> colour)
+{
+    if (colour == backdrop_)
+        return;
+    backdrop_ = colour;
+    if (!form_ || !takesInput_)
+        return;
+    backdropScreen_ = QRect();
+    setWindowState(onBackdrop() ? windowState() | Qt::WindowFullScreen : windowState() & ~Qt::WindowFullScreen);
+    sync();
+}
+
+QPoint FormWindow::originOnBackdrop() const
+{
+    const QScreen* display = screen();
+    return placement().topLeft() - (display ? display->geometry().topLeft() : QPoint());
+}
+
 void FormWindow::showControlsAt(double zoom, QPoint origin)
 {
+    placeControls(zoom, origin);
+    sync();
+}
+
+void FormWindow::placeControls(double zoom, QPoint origin)
+{
+    if (zoom == shownZoom_ && origin == origin_)
+        return;
     shownZoom_ = zoom;
     origin_ = origin;
     for (const auto& view : views_)
         view->setPlacement(shownZoom_, origin_);
-    sync();
+    update();
 }
 
 bool FormWindow::filling() const
@@ -185,6 +214,10 @@ void FormWindow::fillWindow()
     const QSize base = sizeAt(1.0);
     if (!form_ || base.isEmpty())
         return;
+    if (onBackdrop()) {
+        showControlsAt(zoom_, originOnBackdrop());
+        return;
+    }
     const double fit = std::clamp(std::min(static_cast<double>(width()) / base.width(),
                                            static_cast<double>(height()) / base.height()),
                                   MinimumZoom, MaximumZoom);
@@ -264,19 +297,28 @@ void FormWindow::syncWindow()
     }
     if (fresh_ || form.Caption != caption_) {
         caption_ = form.Caption;
-        const QString title = QString::fromStdString(caption_);
+        QString title = QString::fromStdString(caption_);
+        // Some screens have a blank title; a taskbar, a window switcher and a screen reader
+        // still need a name for the window.
+        if (title.trimmed().isEmpty())
+            title = QApplication::applicationDisplayName();
         setWindowTitle(title);
-        // Some screens have a blank title; a screen reader still needs a name for the window.
-        setAccessibleName(title.trimmed().isEmpty() ? QApplication::applicationDisplayName() : title);
+        setAccessibleName(title);
     }
-    if (fresh_ || form.BackColor != backColor_) {
-        backColor_ = form.BackColor;
-        QPalette background = palette();
-        background.setColor(QPalette::Window, QColor(backColor_.r, backColor_.g, backColor_.b));
-        setPalette(background);
-    }
+    syncColours();
     const QRect geometry = placement();
-    if (filling()) {
+    if (filling() && onBackdrop()) {
+        geometry_ = QRect();
+        // Made to fill the display once, and again when it changes: without a window manager
+        // nothing else would, and one that frames the window differently is left to it.
+        if (const QScreen* display = screen(); display && display->geometry() != backdropScreen_) {
+            backdropScreen_ = display->geometry();
+            if (!windowHandle())
+                create();
+            windowHandle()->setGeometry(backdropScreen_);
+        }
+        placeControls(zoom_, originOnBackdrop());
+    } else if (filling()) {
         geometry_ = QRect();  // the window manager places the window
     } else if (resizedByPlayer_) {
         geometry_ = geometry;  // the player places the window
@@ -292,6 +334,29 @@ void FormWindow::syncWindow()
         }
         move(geometry.topLeft());
     }
+}
+
+void FormWindow::syncColours()
+{
+    const Rgb surround = onBackdrop() ? *backdrop_ : form_->BackColor;
+    if (!fresh_ && form_->BackColor == backColor_ && surround == shownSurround_)
+        return;
+    backColor_ = form_->BackColor;
+    shownSurround_ = surround;
+    QPalette background = palette();
+    background.setColor(QPalette::Window, QColor(surround.r, surround.g, surround.b));
+    setPalette(background);
+    update();
+}
+
+// On the backdrop the screen's own colour lies under its controls only.
+void FormWindow::paintEvent(QPaintEvent* event)
+{
+    QWidget::paintEvent(event);
+    if (!onBackdrop() || !form_)
+        return;
+    QPainter painter(this);
+    painter.fillRect(screenArea(), QColor(backColor_.r, backColor_.g, backColor_.b));
 }
 
 void FormWindow::viewsWindowChanged()

@@ -43,10 +43,10 @@ std::optional<std::string> chosenPlatform(const SessionEnvironment& environment)
     if (!environment.qtPlatform.empty())
         return std::nullopt;
     const bool wayland = !environment.waylandDisplay.empty() || environment.sessionType == "wayland";
-    // Without an X display there is no XWayland to go to: Qt's own choice is the best left.
-    if (!wayland || environment.x11Display.empty())
-        return std::nullopt;
-    return "xcb";
+    // Qt 6.4 alone would stay on X under GNOME, and give up where no compositor answers.
+    if (wayland)
+        return "wayland;xcb";
+    return std::nullopt;
 }
 
 std::optional<int> answerCommandLine(int argc, char** argv)

@@ -17,10 +17,9 @@ struct SessionEnvironment {
     static SessionEnvironment current();
 };
 
-// The platform plugin to ask Qt for, or nothing to leave Qt its own choice. The screens place
-// and stack their windows (centred screens, a backdrop behind them), which a Wayland client
-// cannot do, so a Wayland session with XWayland runs the program as an X client, unless the
-// user has named a platform.
+// The platform plugins to ask Qt for, or nothing to leave Qt its own choice: a Wayland session
+// runs the program as a Wayland client, and as an X client where that fails, unless the user has
+// named a platform.
 std::optional<std::string> chosenPlatform(const SessionEnvironment& environment);
 
 // Answers --help and --version on the standard output without reaching any window system;

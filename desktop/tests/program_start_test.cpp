@@ -17,15 +17,15 @@ struct PlatformCase {
     std::optional<std::string> expected;
 };
 
-TEST(ProgramStart, AWaylandSessionRunsThroughXWaylandUnlessThePlayerChoseAPlatform)
+TEST(ProgramStart, AWaylandSessionRunsNativelyWithXAsTheFallbackUnlessThePlayerChoseAPlatform)
 {
     const std::vector<PlatformCase> cases{
-        {"Wayland with XWayland", {"", "wayland-0", "wayland", ":0"}, "xcb"},
-        {"Wayland display alone tells", {"", "wayland-0", "", ":1"}, "xcb"},
-        {"session type alone tells", {"", "", "wayland", ":0"}, "xcb"},
-        {"the player's own choice stands", {"wayland", "wayland-0", "wayland", ":0"}, std::nullopt},
-        {"an X choice stands too", {"offscreen", "wayland-0", "wayland", ":0"}, std::nullopt},
-        {"no XWayland: Qt chooses", {"", "wayland-0", "wayland", ""}, std::nullopt},
+        {"Wayland with XWayland", {"", "wayland-0", "wayland", ":0"}, "wayland;xcb"},
+        {"Wayland display alone tells", {"", "wayland-0", "", ":1"}, "wayland;xcb"},
+        {"session type alone tells", {"", "", "wayland", ":0"}, "wayland;xcb"},
+        {"no XWayland", {"", "wayland-0", "wayland", ""}, "wayland;xcb"},
+        {"the player's own choice stands", {"xcb", "wayland-0", "wayland", ":0"}, std::nullopt},
+        {"an offscreen choice stands too", {"offscreen", "wayland-0", "wayland", ":0"}, std::nullopt},
         {"an X session: Qt chooses", {"", "", "x11", ":0"}, std::nullopt},
         {"no session at all", {"", "", "", ""}, std::nullopt},
     };

@@ -176,7 +176,17 @@ void FormWindow::setBackdrop(std::optional<Rgb> colour)
     if (!form_ || !takesInput_)
         return;
     backdropScreen_ = QRect();
-    setWindowState(onBackdrop() ? windowState() | Qt::WindowFullScreen : windowState() & ~Qt::WindowFullScreen);
+    if (onBackdrop()) {
+        // A window not shown yet takes its place from the widget; Qt would take a shown one out of
+        // full screen for that.
+        if (const QScreen* display = screen(); display && !isVisible()) {
+            backdropScreen_ = display->geometry();
+            setGeometry(backdropScreen_);
+        }
+        setWindowState(windowState() | Qt::WindowFullScreen);
+    } else {
+        setWindowState(windowState() & ~Qt::WindowFullScreen);
+    }
     sync();
 }
 
@@ -311,10 +321,9 @@ void FormWindow::syncWindow()
         geometry_ = QRect();
         // Made to fill the display once, and again when it changes: without a window manager
         // nothing else would, and one that frames the window differently is left to it.
-        if (const QScreen* display = screen(); display && display->geometry() != backdropScreen_) {
+        if (const QScreen* display = screen();
+            display && display->geometry() != backdropScreen_ && isVisible() && windowHandle()) {
             backdropScreen_ = display->geometry();
-            if (!windowHandle())
-                create();
             windowHandle()->setGeometry(backdropScreen_);
         }
         placeControls(zoom_, originOnBackdrop());

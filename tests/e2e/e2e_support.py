@@ -176,6 +176,11 @@ TITLE_RESTART = tuple(LAYOUT["title"]["restartButton"])
 TITLE_EXIT = tuple(LAYOUT["title"]["exitButton"])
 PLAYER_BUTTONS = [tuple(box) for box in LAYOUT["options"]["playerButtons"]]
 OPTIONS_TWO_PLAYERS = PLAYER_BUTTONS[1]
+OPTIONS_HIDE_DESKTOP = (720, 3240, 1935, 375)
+TITLE_SIZE = tuple(twips // TWIPS_PER_PIXEL for twips in LAYOUT["title"]["size"])
+BOARD_SIZE = tuple(twips // TWIPS_PER_PIXEL for twips in HUMAN_BOARD["size"])
+# Every window of the game is named so; the screens draw their own captions.
+GAME_NAME = "Brinemark"
 BOARD_EXIT = tuple(HUMAN_BOARD["exitButton"])
 
 
@@ -250,11 +255,24 @@ def visible_windows(session, name):
     return {window: shape for window, title, shape in mapped_windows(session) if title == name}
 
 
-def one_window(session, name, unlike=(), size=None):
-    """(id, (x, y, width, height)) of the single visible window of that title, of that size when
-    given, that is none of unlike; or None."""
-    windows = {w: g for w, g in visible_windows(session, name).items()
-               if w not in unlike and (size is None or g[2:] == size)}
+def screen_in(shape, size, display=(SCREEN_W, SCREEN_H)):
+    """Where a screen of size stands in a window of shape: the window itself, or on the backdrop,
+    where the window fills the display, centred on it (as every screen is placed)."""
+    if shape[:2] == (0, 0) and shape[2:] == display and size != display:
+        return (display[0] // 2 - size[0] // 2, display[1] // 2 - size[1] // 2) + tuple(size)
+    return shape
+
+
+def on_backdrop(shape, display=(SCREEN_W, SCREEN_H)):
+    return shape == (0, 0) + tuple(display)
+
+
+def one_window(session, name=GAME_NAME, unlike=(), size=None, display=(SCREEN_W, SCREEN_H)):
+    """(id, (x, y, width, height)) of the single visible window of that title, showing a screen of
+    that size when given (a window of that size, or one on the backdrop), that is none of unlike;
+    or None. The shape is the screen's, inside its window."""
+    windows = {w: g if size is None else screen_in(g, size, display) for w, g in visible_windows(session, name).items()
+               if w not in unlike and (size is None or g[2:] == tuple(size) or on_backdrop(g, display))}
     return next(iter(windows.items())) if len(windows) == 1 else None
 
 

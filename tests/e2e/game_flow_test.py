@@ -17,7 +17,7 @@ import subprocess
 import sys
 import time
 
-from e2e_support import (BACKDROP_BLUE, BOARD_BLUE, BOARD_EXIT, COMPUTER_BOARD, HUMAN_BOARD, MAGENTA, NAVY, ORANGE,
+from e2e_support import (BACKDROP_BLUE, BOARD_BLUE, BOARD_SIZE, GAME_NAME, TITLE_SIZE, screen_in, BOARD_EXIT, COMPUTER_BOARD, HUMAN_BOARD, MAGENTA, NAVY, ORANGE,
                          PLAYER_BUTTONS, SCREEN_H, SCREEN_W, TITLE_EXIT, TITLE_OK, TITLE_RESTART, Screenshot, Session,
                          centre, check, in_pixels, is_black, is_orange, main, near, one_window, painted_with,
                          scratch_working_directory, visible_windows, wait_for)
@@ -59,9 +59,10 @@ class Game:
     def title(self):
         """The title screen's origin, once it is painted."""
         def shown():
-            windows = visible_windows(self.session, " ")
+            windows = visible_windows(self.session, GAME_NAME)
             for window, shape in windows.items():
-                if shape[2:] == (363, 438) and near(self.shot().pixel(shape[0] + 4, shape[1] + 4), NAVY, 2):
+                shape = screen_in(shape, TITLE_SIZE)
+                if shape[2:] == TITLE_SIZE and near(self.shot().pixel(shape[0] + 4, shape[1] + 4), NAVY, 2):
                     self.title_window = window
                     return shape[:2]
             return None
@@ -69,15 +70,15 @@ class Game:
 
     def options(self):
         _, (left, top, _, _) = wait_for("the options screen",
-                                        lambda: one_window(self.session, " ", unlike=(self.title_window,)))
+                                        lambda: one_window(self.session, size=TITLE_SIZE, unlike=(self.title_window,)))
         first = in_pixels(PLAYER_BUTTONS[0], (left, top))
         wait_for("the options screen to be painted", painted_with(self.session, (first[0] + 3, first[1] + 3), (0, 0, 0)))
         return left, top
 
     def board(self):
         def found():
-            boards = [shape for shape in visible_windows(self.session, "Brinemark").values()
-                      if shape[2:] == (800, 600)]
+            boards = [screen_in(shape, BOARD_SIZE) for shape in visible_windows(self.session, GAME_NAME).values()]
+            boards = [shape for shape in boards if shape[2:] == BOARD_SIZE]
             return boards[0][:2] if len(boards) == 1 else None
         origin = wait_for("the board", found)
         wait_for("the board to be painted", painted_with(self.session, (origin[0] + 400, origin[1] + 580), BOARD_BLUE))
@@ -165,8 +166,7 @@ def scenario_resume(game):
         game.click(BOARD_EXIT, board)
         origin = game.title()
         check(game.saved_game() == later, "visit %d saved %r" % (visit, game.saved_game()))
-    check(any(shape[2:] == (SCREEN_W, SCREEN_H) for shape in visible_windows(game.session, "Brinemark").values()),
-          "the backdrop window is gone")
+    check(near(game.shot().pixel(origin[0] // 2, origin[1] // 2), BACKDROP_BLUE, 2), "no backdrop behind the title")
 
     game.click(TITLE_EXIT, origin)
     try:

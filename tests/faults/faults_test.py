@@ -69,8 +69,8 @@ def screen_window(session, sizes, unlike=()):
     return (window, origin) if origin else None
 
 
-def board_window(session):
-    return screen_window(session, (BOARD_SIZE,))
+def board_window(session, unlike=()):
+    return screen_window(session, (BOARD_SIZE,), unlike)
 
 
 def dice_faces_shown(session, origin):
@@ -171,19 +171,20 @@ def something_in_place(scenario, program, build_tree):
             check_only_game_windows(session, game)
             click(session, centre(TITLE_RESTART, origin))
             time.sleep(0.5)
-            check(board_window(session) is None, "Restart Previous Game opened a board")
+            check(board_window(session, unlike=(title,)) is None, "Restart Previous Game opened a board")
             check(screen_window(session, sizes) == (title, origin), "the title screen changed")
             click(session, centre(TITLE_OK, origin))
             _, origin = answers_within("the options screen", lambda: screen_window(
                 session, (SMALL_SCREEN, BOARD_SIZE), unlike=(title,)))
             time.sleep(0.3)
             click(session, centre(OPTIONS_TWO_PLAYERS, origin))
-            _, origin = answers_within("the board", lambda: board_window(session))
+            board, origin = answers_within("the board", lambda: board_window(session))
             time.sleep(0.3)
             throw_and_see_faces(session, game, origin)
             click(session, centre(BOARD_EXIT, origin))
-            answers_within("the title screen after Exit", lambda: board_window(session) is None and
-                           screen_window(session, sizes))
+            # The title screen may have the board's size.
+            answers_within("the title screen after Exit", lambda: screen_window(session, sizes, unlike=(board,)) and
+                           board not in {w for w, _, _ in mapped_windows(session)})
             check_only_game_windows(session, game)
             if scenario == "folder-saved-game":
                 check(os.path.isdir(os.path.join(folder, "lastgame.inf")), "the folder in the way is gone")

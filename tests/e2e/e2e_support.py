@@ -92,10 +92,17 @@ class Session:
 
 
     def start_session_bus(self):
-        """A D-Bus session bus of this session's own, where the accessibility bus is found."""
+        """A D-Bus session bus of this session's own and, on it, the accessibility bus, started
+        before any program that is to be read: Qt's bridge joins a bus already there, and does
+        not wait for one a reader's first request would start."""
         bus = self.start(["dbus-daemon", "--session", "--nofork", "--print-address=1"],
                          stdout=subprocess.PIPE, text=True)
         self.env["DBUS_SESSION_BUS_ADDRESS"] = bus.stdout.readline().strip()
+        self.start([ACCESSIBILITY_BUS_LAUNCHER, "--launch-immediately"], stdout=subprocess.DEVNULL,
+                   stderr=subprocess.DEVNULL)
+        wait_for("the accessibility bus", lambda: self.run(
+            ["dbus-send", "--session", "--print-reply", "--dest=org.a11y.Bus", "/org/a11y/bus",
+             "org.a11y.Bus.GetAddress"]).returncode == 0)
 
     def accessible_names(self, application="Brinemark"):
         """The names a screen reader finds in the running application, read over AT-SPI."""
@@ -104,6 +111,7 @@ class Session:
         return {name for _, name in json.loads(result.stdout)}
 
 
+ACCESSIBILITY_BUS_LAUNCHER = "/usr/libexec/at-spi-bus-launcher"
 # The accessibility bindings (python3-pyatspi) come with Debian's own Python.
 SYSTEM_PYTHON = "/usr/bin/python3"
 NAMES_READER = os.path.join(os.path.dirname(os.path.abspath(__file__)), "accessible_names.py")

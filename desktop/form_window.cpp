@@ -242,11 +242,15 @@ void FormWindow::changeEvent(QEvent* event)
         return;
     resizeSettle_.stop();
     resizedByPlayer_ = false;
+    restoring_ = false;
     if (filling()) {
         fillWindow();
     } else {
         geometry_ = QRect();  // restored: the window takes its size and place again
         showControlsAt(zoom_, QPoint());
+        // Sizes the window manager or compositor gives on the way back are not the player's.
+        restoring_ = true;
+        resizeSettle_.start();
     }
 }
 
@@ -590,7 +594,7 @@ void FormWindow::resizeEvent(QResizeEvent* event)
         return;
     }
     const QSize base = sizeAt(1.0);
-    if (!form_ || !takesInput_ || !zoomResized_ || base.isEmpty())
+    if (!form_ || !takesInput_ || !zoomResized_ || base.isEmpty() || restoring_)
         return;
     const QSize expected = sizeAt(zoom_);
     // Sizes round to whole pixels; a pixel either way is the window's own size.
@@ -604,6 +608,7 @@ void FormWindow::resizeEvent(QResizeEvent* event)
 void FormWindow::resizeSettled()
 {
     resizedByPlayer_ = false;
+    restoring_ = false;
     if (form_ && size() != sizeAt(zoom_))
         resize(sizeAt(zoom_));
 }

@@ -134,6 +134,7 @@ private:
     std::function<void(int)> zoomStepped_;
     std::function<void(double)> zoomResized_;
     bool resizedByPlayer_ = false;  // until the drag of the frame stops
+    bool restoring_ = false;        // from maximized or full screen, until the sizes settle
     QTimer resizeSettle_;
 };
 

@@ -160,16 +160,19 @@ class KWin(NestedCompositor):
              "--width", str(SCREEN_W), "--height", str(SCREEN_H), program],
             cwd=folder, env=env, stdout=self.log, stderr=subprocess.STDOUT)
         self.wait_for_socket()
-        children = wait_for("the game", lambda: [pid for pid in os.listdir("/proc") if pid.isdigit() and
-                                                 parent_and_name(pid) == (self.compositor.pid, "brinemark")])
-        return int(children[0])
+        # KWin starts it detached: it is found by the compositor it talks to.
+        games = wait_for("the game", lambda: [pid for pid in os.listdir("/proc") if pid.isdigit() and
+                                              started_in(pid, "brinemark", "WAYLAND_DISPLAY=" + self.socket)])
+        check(len(games) == 1, "%d games started" % len(games))
+        self.game = int(games[0])
+        return self.game
 
     def windows(self):
         """[(caption, desktop file name, listed in the taskbar)] of the game's windows, as KWin has them."""
         script = os.path.join(self.session.root, "windows.js")
         with open(script, "w") as out:
-            out.write('workspace.clientList().forEach(function (w) { if (w.resourceClass == "brinemark") '
-                      'print("WINDOW|" + w.caption + "|" + w.desktopFileName + "|" + !w.skipTaskbar); });\n')
+            out.write('workspace.clientList().forEach(function (w) { if (w.pid == %d) print("WINDOW|" + '
+                      'w.caption + "|" + w.desktopFileName + "|" + !w.skipTaskbar); });\n' % self.game)
         self.log.flush()
         before = os.path.getsize(self.log.name)
         loaded = self.session.run(["dbus-send", "--session", "--print-reply", "--dest=org.kde.KWin", "/Scripting",
@@ -177,7 +180,7 @@ class KWin(NestedCompositor):
         check(loaded.returncode == 0, "KWin would not load a script: %s" % loaded.stderr)
         number = loaded.stdout.split()[-1]
         self.session.run(["dbus-send", "--session", "--print-reply", "--dest=org.kde.KWin",
-                          "/Scripting/Script" + number, "org.kde.kwin.Script.run"])
+                          "/" + number, "org.kde.kwin.Script.run"])
         time.sleep(0.3)
         self.session.run(["dbus-send", "--session", "--print-reply", "--dest=org.kde.KWin", "/Scripting",
                           "org.kde.kwin.Scripting.unloadScript", "string:brinemark"])
@@ -187,7 +190,9 @@ class KWin(NestedCompositor):
 
     def names_wrong(self):
         windows = self.windows()
-        if not windows or any(w[:2] != (GAME_NAME, APP_ID) for w in windows):
+        # KWin numbers a window named as another of the same program still open as it appears
+        # (the title screen, going as the options screen comes).
+        if not windows or any(not re.fullmatch(GAME_NAME + r"( <\d+>)?", w[0]) or w[1] != APP_ID for w in windows):
             return "the game's windows: %s" % windows
         if [w[2] for w in windows].count("true") != 1:
             return "the game's taskbar entries: %s" % windows
@@ -249,14 +254,13 @@ def screenshot_of(raw):
     return shot
 
 
-def parent_and_name(pid):
+def started_in(pid, name, variable):
+    """Whether the process has that name and that variable in its environment."""
     try:
-        with open("/proc/%s/stat" % pid) as stat:
-            fields = stat.read().rsplit(")", 1)
-        name = fields[0].split("(", 1)[1]
-        return int(fields[1].split()[1]), name
-    except (OSError, IndexError, ValueError):
-        return None
+        with open("/proc/%s/comm" % pid) as comm, open("/proc/%s/environ" % pid, "rb") as environ:
+            return comm.read().strip() == name and variable.encode() in environ.read().split(b"\0")
+    except OSError:
+        return False
 
 
 class Walk:

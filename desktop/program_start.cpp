@@ -1,7 +1,6 @@
 #include "program_start.h"
 
 #include <cstdio>
-#include <cstdlib>
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -11,12 +10,6 @@
 namespace brinemark {
 
 namespace {
-
-std::string variable(const char* name)
-{
-    const char* value = std::getenv(name);
-    return value ? value : "";
-}
 
 void describe(QCommandLineParser& parser)
 {
@@ -31,23 +24,6 @@ void describe(QCommandLineParser& parser)
 }
 
 }  // namespace
-
-SessionEnvironment SessionEnvironment::current()
-{
-    return SessionEnvironment{variable("QT_QPA_PLATFORM"), variable("WAYLAND_DISPLAY"), variable("XDG_SESSION_TYPE"),
-                              variable("DISPLAY")};
-}
-
-std::optional<std::string> chosenPlatform(const SessionEnvironment& environment)
-{
-    if (!environment.qtPlatform.empty())
-        return std::nullopt;
-    const bool wayland = !environment.waylandDisplay.empty() || environment.sessionType == "wayland";
-    // Qt 6.4 alone would stay on X under GNOME, and give up where no compositor answers.
-    if (wayland)
-        return "wayland;xcb";
-    return std::nullopt;
-}
 
 std::optional<int> answerCommandLine(int argc, char** argv)
 {

@@ -11,8 +11,11 @@ screen, centred, with the clicks reaching them; with it cleared, they stand on t
 window of the game is named "Brinemark" to the desktop (and, on Wayland, carries the menu entry's
 name as its app id), and the game is one entry in the desktop's list of windows.
 
+On KWin at scale 2 (kwin-scale-2) the title screen is drawn sharp: as the program draws it at twice
+its size, not as its drawing at its own size enlarged.
+
 usage: desktops_test.py DESKTOP BRINEMARK_PROGRAM BUILD_TREE [SCREENSHOT_FOLDER]
-       DESKTOP is xfwm4, openbox, kwin or weston"""
+       DESKTOP is xfwm4, openbox, kwin, kwin-scale-2 or weston"""
 
 import os
 import re
@@ -108,10 +111,11 @@ class XDesktop:
 class NestedCompositor:
     """A Wayland compositor shown in a window of its own on an Xvfb, where xdotool's pointer reaches it."""
 
-    def __init__(self, session):
-        self.session = session
+    def __init__(self, session, scale=1):
+        self.session, self.scale = session, scale
+        self.output = (SCREEN_W * scale, SCREEN_H * scale)
         # Room beside the compositor's window, for the pointer to enter it from.
-        self.host = session.start_xvfb("%dx%dx24" % (SCREEN_W + MARGIN, SCREEN_H + MARGIN))
+        self.host = session.start_xvfb("%dx%dx24" % (self.output[0] + MARGIN, self.output[1] + MARGIN))
         self.socket = "wayland-brinemark-%d" % os.getpid()
         self.entered = False
 
@@ -122,9 +126,9 @@ class NestedCompositor:
 
     def shot(self):
         """The compositor's output, as its window shows it."""
-        raw = subprocess.run(["import", "-window", "root", "-crop", "%dx%d+0+0" % DISPLAY, "-depth", "8", "rgb:-"],
+        raw = subprocess.run(["import", "-window", "root", "-crop", "%dx%d+0+0" % self.output, "-depth", "8", "rgb:-"],
                              env=self.session.env, capture_output=True, timeout=20, check=True).stdout
-        return screenshot_of(raw)
+        return screenshot_of(raw, self.output)
 
     def click(self, point):
         x, y = point
@@ -141,8 +145,8 @@ class NestedCompositor:
 
 
 class KWin(NestedCompositor):
-    def __init__(self, session):
-        super().__init__(session)
+    def __init__(self, session, scale=1):
+        super().__init__(session, scale)
         session.start_session_bus()
         # The packaged binary carries a file capability that a container may refuse; a copy has none.
         self.kwin = os.path.join(session.folder("bin"), "kwin_wayland")
@@ -157,7 +161,7 @@ class KWin(NestedCompositor):
         env.pop("QT_QPA_PLATFORM", None)
         self.compositor = self.session.start(
             [self.kwin, "--x11-display", self.host, "--socket", self.socket, "--xwayland", "--no-lockscreen",
-             "--width", str(SCREEN_W), "--height", str(SCREEN_H), program],
+             "--width", str(SCREEN_W), "--height", str(SCREEN_H), "--scale", str(self.scale), program],
             cwd=folder, env=env, stdout=self.log, stderr=subprocess.STDOUT)
         self.wait_for_socket()
         # KWin starts it detached: it is found by the compositor it talks to.
@@ -247,11 +251,78 @@ class Weston(NestedCompositor):
         return None
 
 
-def screenshot_of(raw):
-    check(len(raw) == SCREEN_W * SCREEN_H * 3, "the screenshot has %d bytes" % len(raw))
+def screenshot_of(raw, size=DISPLAY):
+    check(len(raw) == size[0] * size[1] * 3, "the screenshot has %d bytes" % len(raw))
     shot = Screenshot.__new__(Screenshot)
-    shot.pixels, shot.width, shot.height = raw, SCREEN_W, SCREEN_H
+    shot.pixels, shot.width, shot.height = raw, size[0], size[1]
     return shot
+
+
+def title_drawn(shot, size):
+    """The title screen's pixels, row by row, once a screenshot shows it whole at that size."""
+    found = box_of(shot, NAVY)
+    if not found or found[2:] != size:
+        return None
+    left, top, width, height = found
+    stride = 3 * shot.width
+    return [shot.pixels[(top + y) * stride + 3 * left:(top + y) * stride + 3 * (left + width)] for y in range(height)]
+
+
+def alike(rows, others, tolerance=24):
+    """The fraction of pixels of two drawings that differ by no more than the tolerance."""
+    same = total = 0
+    for row, other in zip(rows, others):
+        for i in range(0, len(row), 3):
+            total += 1
+            same += all(abs(row[i + k] - other[i + k]) <= tolerance for k in range(3))
+    return same / total
+
+
+def upscaled(rows):
+    """A drawing at half the size, each of its pixels made four: what a 1x window looks like
+    on a display scaled by 2."""
+    out = []
+    for y in range(0, len(rows) - 1, 2):
+        row = bytearray()
+        for i in range(0, len(rows[y]) - 3, 6):
+            pixel = bytes((rows[y][i + k] + rows[y][i + 3 + k] + rows[y + 1][i + k] + rows[y + 1][i + 3 + k]) // 4
+                          for k in range(3))
+            row += pixel * 2
+        out += [bytes(row), bytes(row)]
+    return out
+
+
+def sharp_at_double_scale(program, build_tree, shots):
+    """On KWin at scale 2 the title screen is drawn at twice the size, as the same program
+    draws it on X told to double its scale, and not as a drawing at its own size enlarged."""
+    size = (TITLE_SIZE[0] * 2, TITLE_SIZE[1] * 2)
+    large = (SCREEN_W * 2, SCREEN_H * 2)
+    with Session() as session:
+        session.start_xvfb("%dx%dx24" % large)
+        log = open(os.path.join(session.root, "program.log"), "w")
+        session.start_program([program], log, cwd=scratch_working_directory(session, build_tree),
+                              env=dict(session.env, QT_QPA_PLATFORM="xcb", QT_SCALE_FACTOR="2"))
+        drawn = wait_for("the title screen drawn at twice its size",
+                         lambda: title_drawn(Screenshot(session, *large), size), timeout=15, interval=0.2)
+    with Session() as session:
+        kwin = KWin(session, scale=2)
+        log = open(os.path.join(session.root, "program.log"), "w")
+        pid = kwin.start_game(program, scratch_working_directory(session, build_tree), log)
+        last = [None]
+
+        def seen():
+            last[0] = kwin.shot()
+            return title_drawn(last[0], size)
+        shown = wait_for("the title screen on KWin at scale 2", seen, timeout=20, interval=0.2)
+        if shots:
+            last[0].save_png(session, os.path.join(shots, "the_title_screen_at_scale_2.png"))
+        native = "libqwayland" in open("/proc/%d/maps" % pid).read()
+    sharp, enlarged = alike(shown, drawn), alike(shown, upscaled(drawn))
+    print("pixels alike: %.3f with the drawing at twice the size, %.3f with one at its own size enlarged"
+          % (sharp, enlarged))
+    check(sharp > 0.98 and enlarged < sharp - 0.01, "the title at scale 2 looks enlarged: %.3f alike, %.3f"
+          % (sharp, enlarged))
+    check(native, "the game is not a Wayland client")
 
 
 def started_in(pid, name, variable):
@@ -314,12 +385,15 @@ class Walk:
 def test():
     desktop_name, program, build_tree = sys.argv[1], os.path.abspath(sys.argv[2]), os.path.abspath(sys.argv[3])
     shots = os.path.join(os.path.abspath(sys.argv[4]), desktop_name) if len(sys.argv) > 4 else None
-    needs = {"xfwm4": "xfwm4", "openbox": "openbox", "kwin": "kwin_wayland", "weston": "weston"}[desktop_name]
+    needs = {"xfwm4": "xfwm4", "openbox": "openbox", "kwin": "kwin_wayland", "kwin-scale-2": "kwin_wayland",
+             "weston": "weston"}[desktop_name]
     if not shutil.which(needs):
         print("skipped: %s is not installed (scripts/install-deps --tests installs it)" % needs)
         return SKIP
     if shots:
         os.makedirs(shots, exist_ok=True)
+    if desktop_name == "kwin-scale-2":
+        return sharp_at_double_scale(program, build_tree, shots)
     with Session() as session:
         if desktop_name in ("xfwm4", "openbox"):
             desktop = XDesktop(session, desktop_name)

@@ -77,17 +77,13 @@ std::vector<const Control*> inReadingOrder(std::vector<const Control*> controls)
     return ordered;
 }
 
-// A window that takes no input is the backdrop. Qt has no flag for the taskbar's and pager's
-// skip hints; the splash type carries them for the taskbars, pagers and window switchers that
-// follow the desktop's window-type conventions, where a tool window is listed unless it belongs
-// to another window.
 Qt::WindowFlags flagsFor(bool borderless, bool takesInput)
 {
-    Qt::WindowFlags flags = takesInput ? Qt::Window : Qt::SplashScreen;
+    Qt::WindowFlags flags = Qt::Window;
     if (borderless)
         flags |= Qt::FramelessWindowHint;
     if (!takesInput)
-        flags |= Qt::WindowDoesNotAcceptFocus | Qt::WindowTransparentForInput | Qt::WindowStaysOnBottomHint;
+        flags |= Qt::WindowDoesNotAcceptFocus | Qt::WindowTransparentForInput;
     return flags;
 }
 

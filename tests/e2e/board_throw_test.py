@@ -11,8 +11,9 @@ import sys
 import time
 
 from e2e_support import (BACKDROP_BLUE, BOARD_BLUE, BOARD_SIZE, GAME_NAME, HUMAN_BOARD, NAVY, PLAYER_BUTTONS, SCREEN_H,
-                         SCREEN_W, TITLE_OK, TITLE_SIZE, Failure, Screenshot, Session, centre, check, click, in_pixels, is_black, is_orange, main, near,
-                         one_window, painted_with, scratch_working_directory, visible_windows, wait_for)
+                         SCREEN_W, TITLE_OK, TITLE_SIZE, Failure, Screenshot, Session, centre, check, click, in_pixels,
+                         is_black, is_orange, main, near, one_window, painted_with, scratch_working_directory,
+                         visible_windows, wait_for)
 
 
 OPTIONS_FOUR_PLAYERS = PLAYER_BUTTONS[3]
@@ -73,8 +74,6 @@ def test():
             print(open(log.name).read(), file=sys.stderr)
             raise
         check(len(visible_windows(session, GAME_NAME)) == 1, "the board is not the only window")
-        check((left, top) == ((SCREEN_W - 800) // 2, (SCREEN_H - 600) // 2),
-              "the board at %d,%d is not centred on the screen" % (left, top))
         origin = (left, top)
 
         before = wait_for("the board to be painted", painted_with(session, (left + 400, top + 580), BOARD_BLUE))

@@ -366,7 +366,8 @@ class Walk:
             shot, found = wait_for(what, probe, timeout=15, interval=0.2)
         except Failure:
             if self.shots and last[0]:
-                last[0].save_png(self.desktop.session, os.path.join(self.shots, "not " + re.sub(r"\W+", "_", what) + ".png"))
+                name = "not " + re.sub(r"\W+", "_", what) + ".png"
+                last[0].save_png(self.desktop.session, os.path.join(self.shots, name))
             raise
         if self.shots:
             shot.save_png(self.desktop.session, os.path.join(self.shots, re.sub(r"\W+", "_", what) + ".png"))

@@ -92,9 +92,8 @@ class Session:
 
 
     def start_session_bus(self):
-        """A D-Bus session bus of this session's own and, on it, the accessibility bus, started
-        before any program that is to be read: Qt's bridge joins a bus already there, and does
-        not wait for one a reader's first request would start."""
+        """A D-Bus session bus of this session's own and, on it, the accessibility bus, up before
+        any program that is to be read, as a desktop session has it."""
         bus = self.start(["dbus-daemon", "--session", "--nofork", "--print-address=1"],
                          stdout=subprocess.PIPE, text=True)
         self.env["DBUS_SESSION_BUS_ADDRESS"] = bus.stdout.readline().strip()
@@ -279,7 +278,8 @@ def one_window(session, name=GAME_NAME, unlike=(), size=None, display=(SCREEN_W,
     """(id, (x, y, width, height)) of the single visible window of that title, showing a screen of
     that size when given (a window of that size, or one on the backdrop), that is none of unlike;
     or None. The shape is the screen's, inside its window."""
-    windows = {w: g if size is None else screen_in(g, size, display) for w, g in visible_windows(session, name).items()
+    windows = {w: g if size is None else screen_in(g, size, display)
+               for w, g in visible_windows(session, name).items()
                if w not in unlike and (size is None or g[2:] == tuple(size) or on_backdrop(g, display))}
     return next(iter(windows.items())) if len(windows) == 1 else None
 

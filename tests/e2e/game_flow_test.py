@@ -17,10 +17,10 @@ import subprocess
 import sys
 import time
 
-from e2e_support import (BACKDROP_BLUE, BOARD_BLUE, BOARD_SIZE, GAME_NAME, TITLE_SIZE, screen_in, BOARD_EXIT, COMPUTER_BOARD, HUMAN_BOARD, MAGENTA, NAVY, ORANGE,
-                         PLAYER_BUTTONS, SCREEN_H, SCREEN_W, TITLE_EXIT, TITLE_OK, TITLE_RESTART, Screenshot, Session,
-                         centre, check, in_pixels, is_black, is_orange, main, near, one_window, painted_with,
-                         scratch_working_directory, visible_windows, wait_for)
+from e2e_support import (BACKDROP_BLUE, BOARD_BLUE, BOARD_EXIT, BOARD_SIZE, COMPUTER_BOARD, GAME_NAME, HUMAN_BOARD, MAGENTA,
+                         NAVY, ORANGE, PLAYER_BUTTONS, SCREEN_H, SCREEN_W, TITLE_EXIT, TITLE_OK, TITLE_RESTART,
+                         TITLE_SIZE, Screenshot, Session, centre, check, in_pixels, is_black, is_orange, main, near,
+                         one_window, painted_with, scratch_working_directory, screen_in, visible_windows, wait_for)
 
 TURN_BANNER = tuple(HUMAN_BOARD["turnBanner"])
 

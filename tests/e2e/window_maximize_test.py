@@ -11,8 +11,8 @@ import os
 import sys
 import time
 
-from e2e_support import (BOARD_BLUE, BOARD_EXIT, GAME_NAME, NAVY, OPTIONS_TWO_PLAYERS, ORANGE, TITLE_OK, Failure, Screenshot,
-                         Session, check, main, near, scratch_working_directory, wait_for)
+from e2e_support import (BOARD_BLUE, BOARD_EXIT, GAME_NAME, NAVY, OPTIONS_TWO_PLAYERS, ORANGE, TITLE_OK, Failure,
+                         Screenshot, Session, check, main, near, scratch_working_directory, wait_for)
 from window_zoom_test import (BOARD, THROW_BUTTON, TITLE, Program, at, client_area, die_home, frame_extents,
                               leave_backdrop, middle, same_layout)
 

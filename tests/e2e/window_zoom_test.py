@@ -13,8 +13,9 @@ import sys
 import time
 
 from e2e_support import (BACKDROP_BLUE, BOARD_BLUE, BOARD_EXIT, GAME_NAME, HUMAN_BOARD, LAYOUT, NAVY,
-                         OPTIONS_HIDE_DESKTOP, OPTIONS_TWO_PLAYERS, ORANGE, SYSTEM_PYTHON, screen_in, TITLE_EXIT, TITLE_OK, TWIPS_PER_PIXEL, Failure, Screenshot, Session, check,
-                         main, near, scratch_working_directory, wait_for)
+                         OPTIONS_HIDE_DESKTOP, OPTIONS_TWO_PLAYERS, ORANGE, SYSTEM_PYTHON, TITLE_EXIT, TITLE_OK,
+                         TWIPS_PER_PIXEL, Failure, Screenshot, Session, check, main, near, scratch_working_directory,
+                         screen_in, wait_for)
 
 SCREEN = (1700, 1300)  # room for the board at 1.5 times with its frame, where it is centred
 BOARD = tuple(twips // TWIPS_PER_PIXEL for twips in HUMAN_BOARD["size"])

@@ -22,9 +22,9 @@ import subprocess
 import sys
 import time
 
-from e2e_support import (BACKDROP_BLUE, GAME_NAME, BOARD_EXIT, HUMAN_BOARD, OPTIONS_TWO_PLAYERS, SCREEN_H, SCREEN_W, SKIP, TITLE_OK, TITLE_RESTART,
-                         Failure, Screenshot, Session, centre, check, click, in_pixels, is_black, main, mapped_windows,
-                         near, on_backdrop, screen_in, wait_for)
+from e2e_support import (BACKDROP_BLUE, BOARD_EXIT, GAME_NAME, HUMAN_BOARD, OPTIONS_TWO_PLAYERS, SCREEN_H, SCREEN_W,
+                         SKIP, TITLE_OK, TITLE_RESTART, Failure, Screenshot, Session, centre, check, click, in_pixels,
+                         is_black, main, mapped_windows, near, on_backdrop, screen_in, wait_for)
 
 THROW_BUTTON = tuple(HUMAN_BOARD["throwButton"])
 DICE = [tuple(box) for box in HUMAN_BOARD["homes"]]
@@ -98,7 +98,8 @@ def title_to_board(session, game):
     time.sleep(0.5)
     check_only_game_windows(session, game)
     click(session, centre(TITLE_OK, origin))
-    _, origin = wait_for("the options screen", lambda: screen_window(session, (SMALL_SCREEN, BOARD_SIZE), unlike=(title,)))
+    _, origin = wait_for("the options screen",
+                         lambda: screen_window(session, (SMALL_SCREEN, BOARD_SIZE), unlike=(title,)))
     time.sleep(0.5)
     click(session, centre(OPTIONS_TWO_PLAYERS, origin))
     _, origin = wait_for("the board", lambda: board_window(session))
@@ -244,7 +245,8 @@ def read_only_folder(program, build_tree):
                 origin = title_to_board(session, game)
                 throw_and_see_faces(session, game, origin)
                 click(session, centre(BOARD_EXIT, origin))
-                _, origin = wait_for("the title screen after Exit", lambda: screen_window(session, (SMALL_SCREEN, BOARD_SIZE)))
+                _, origin = wait_for("the title screen after Exit",
+                                     lambda: screen_window(session, (SMALL_SCREEN, BOARD_SIZE)))
                 time.sleep(0.5)
                 check(board_window(session) is None, "the board stayed open after Exit")
                 check_only_game_windows(session, game)

@@ -3,9 +3,9 @@ validates the menu entry and the AppStream description. A saved game lies in the
 where earlier versions kept it, which with this prefix is the installation's own. Then
 `brinemark` is typed in an empty folder under Xvfb: the title shows its picture, the saved game
 has moved to the player's state folder and comes back with Restart Previous Game, the board on
-the backdrop is the game's one window in a taskbar and a pager, and the board's Exit keeps the game in the state folder; nothing else under the prefix or in the
-starting folder changes. A window manager (openbox) frames the windows. The
-installation is then moved and the menu's command started again: the links follow it, and the
+the backdrop is the game's one window in a taskbar and a pager, and the board's Exit keeps the
+game in the state folder; nothing else under the prefix or in the starting folder changes. A
+window manager (openbox) frames the windows. The installation is then moved and the menu's command started again: the links follow it, and the
 saved game comes back once more.
 
 usage: install_test.py CMAKE BUILD_TREE LAUNCHER_FOLDER PROGRAM_FOLDER (their folders in the prefix)"""

@@ -69,8 +69,10 @@ class XDesktop:
                    "openbox": ["openbox", "--sm-disable"]}[manager]
         session.start(command, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         wait_for(manager, lambda: "window id" in session.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"]).stdout)
-        self.env = dict(session.env)
-        self.env.pop("WAYLAND_DISPLAY", None)
+        # An X session, with no platform chosen.
+        self.env = dict(session.env, XDG_SESSION_TYPE="x11")
+        for name in ("WAYLAND_DISPLAY", "QT_QPA_PLATFORM"):
+            self.env.pop(name, None)
 
     def start_game(self, program, folder, log):
         self.game = self.session.start_program([program], log, cwd=folder, env=self.env)

@@ -124,7 +124,8 @@ class NestedCompositor:
     def wait_for_socket(self):
         path = os.path.join(self.session.runtime_dir, self.socket)
         wait_for("the compositor's socket", lambda: os.path.exists(path), timeout=20)
-        time.sleep(0.5)  # its output window is mapped once it listens
+        wait_for("the compositor's window", lambda: self.session.run(
+            ["xdotool", "search", "--onlyvisible", "--name", ""]).stdout.split())
 
     def shot(self):
         """The compositor's output, as its window shows it."""

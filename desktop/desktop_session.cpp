@@ -70,24 +70,43 @@ DesktopSession::~DesktopSession()
 
 void DesktopSession::formShown(Form& form)
 {
+    if (!form.TakesInput) {
+        backdrop_ = &form;
+        showBackdrop();
+        return;
+    }
     FormWindow*& window = windows_[&form];
     if (!window) {
         window = new FormWindow(form, [this] { settle(); });
         window->setZoomRequests([this](int step) { stepZoom(step); }, [this](double zoom) { resizedTo(zoom); });
         window->setFrameSeen([this](QSize frame) { frameSeen(frame); });
         window->setZoom(zoom_);
+        window->setBackdrop(backdropColour());
     } else
         window->sync();
     window->show();
-    if (window->takesInput()) {
-        window->raise();
-        window->activateWindow();
-    }
-    keepBackdropsBehind();
+    window->raise();
+    window->activateWindow();
+}
+
+std::optional<Rgb> DesktopSession::backdropColour() const
+{
+    return backdrop_ ? std::optional<Rgb>(backdrop_->BackColor) : std::nullopt;
+}
+
+void DesktopSession::showBackdrop()
+{
+    for (auto& [form, window] : windows_)
+        window->setBackdrop(backdropColour());
 }
 
 void DesktopSession::formUnloaded(Form& form)
 {
+    if (&form == backdrop_) {
+        backdrop_ = nullptr;
+        showBackdrop();
+        return;
+    }
     auto it = windows_.find(&form);
     if (it == windows_.end())
         return;
@@ -195,13 +214,6 @@ void DesktopSession::applyZoom(double zoom, bool chosen)
         window->setZoom(zoom_);
     if (changed && chosen && zoomChanged_)
         zoomChanged_(zoom_);
-}
-
-void DesktopSession::keepBackdropsBehind()
-{
-    for (auto& [form, window] : windows_)
-        if (!window->takesInput())
-            window->lower();
 }
 
 }  // namespace brinemark

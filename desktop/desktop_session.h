@@ -13,7 +13,9 @@
 namespace brinemark {
 
 // Gives every loaded screen a window: creates and raises it when the screen is shown, takes it
-// away when the screen is unloaded, and ends the event loop when the program quits.
+// away when the screen is unloaded, and ends the event loop when the program quits. A screen that
+// takes no input is a backdrop: while it is loaded, every window shows its screen on the
+// backdrop's colour over the whole display, and it has no window of its own.
 class DesktopSession final : public ScreenRegistry::Listener {
 public:
     explicit DesktopSession(ScreenRegistry& screens);
@@ -54,13 +56,15 @@ private:
     // Lowers a zoom too large for the display to the largest step that fits, though not below lowest.
     void fitZoomToDisplay(double lowest);
     void watchDisplays();
-    void keepBackdropsBehind();
+    std::optional<Rgb> backdropColour() const;
+    void showBackdrop();
     void stepZoom(int step);
     void resizedTo(double zoom);
     void applyZoom(double zoom, bool chosen = true);
 
     ScreenRegistry& screens_;
     std::map<const Form*, FormWindow*> windows_;
+    const Form* backdrop_ = nullptr;
     double zoom_ = 1.0;
     QSize frame_{0, 0};  // the largest frame seen around a window
     std::function<void(double)> zoomChanged_;

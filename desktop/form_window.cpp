@@ -9,6 +9,7 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QResizeEvent>
 #include <QScreen>
 #include <QTimer>
@@ -79,17 +80,13 @@ std::vector<const Control*> inReadingOrder(std::vector<const Control*> controls)
     return ordered;
 }
 
-// A window that takes no input is the backdrop. Qt has no flag for the taskbar's and pager's
-// skip hints; the splash type carries them for the taskbars, pagers and window switchers that
-// follow the desktop's window-type conventions, where a tool window is listed unless it belongs
-// to another window.
 Qt::WindowFlags flagsFor(bool borderless, bool takesInput)
 {
-    Qt::WindowFlags flags = takesInput ? Qt::Window : Qt::SplashScreen;
+    Qt::WindowFlags flags = Qt::Window;
     if (borderless)
         flags |= Qt::FramelessWindowHint;
     if (!takesInput)
-        flags |= Qt::WindowDoesNotAcceptFocus | Qt::WindowTransparentForInput | Qt::WindowStaysOnBottomHint;
+        flags |= Qt::WindowDoesNotAcceptFocus | Qt::WindowTransparentForInput;
     return flags;
 }
 
@@ -182,19 +179,57 @@ void FormWindow::setZoom(double zoom)
     if (zoom == zoom_)
         return;
     zoom_ = zoom;
-    if (filling())
+    if (filling() && onBackdrop())
+        fillWindow();
+    else if (filling())
         sync();  // shown at this zoom once restored
     else
         showControlsAt(zoom_, QPoint());
 }
 
+void FormWindow::setBackdrop(std::optional<Rgb> colour)
+{
+    if (colour == backdrop_)
+        return;
+    backdrop_ = colour;
+    if (!form_ || !takesInput_)
+        return;
+    backdropScreen_ = QRect();
+    if (onBackdrop()) {
+        // A window not shown yet takes its place from the widget; Qt would take a shown one out of
+        // full screen for that.
+        if (const QScreen* display = screen(); display && !isVisible()) {
+            backdropScreen_ = display->geometry();
+            setGeometry(backdropScreen_);
+        }
+        setWindowState(windowState() | Qt::WindowFullScreen);
+    } else {
+        setWindowState(windowState() & ~Qt::WindowFullScreen);
+    }
+    sync();
+}
+
+QPoint FormWindow::originOnBackdrop() const
+{
+    const QScreen* display = screen();
+    return placement().topLeft() - (display ? display->geometry().topLeft() : QPoint());
+}
+
 void FormWindow::showControlsAt(double zoom, QPoint origin)
 {
+    placeControls(zoom, origin);
+    sync();
+}
+
+void FormWindow::placeControls(double zoom, QPoint origin)
+{
+    if (zoom == shownZoom_ && origin == origin_)
+        return;
     shownZoom_ = zoom;
     origin_ = origin;
     for (const auto& view : views_)
         view->setPlacement(shownZoom_, origin_);
-    sync();
+    update();
 }
 
 bool FormWindow::filling() const
@@ -208,6 +243,10 @@ void FormWindow::fillWindow()
     const QSize base = sizeAt(1.0);
     if (!form_ || base.isEmpty())
         return;
+    if (onBackdrop()) {
+        showControlsAt(zoom_, originOnBackdrop());
+        return;
+    }
     const double fit = std::clamp(std::min(static_cast<double>(width()) / base.width(),
                                            static_cast<double>(height()) / base.height()),
                                   MinimumZoom, MaximumZoom);
@@ -235,11 +274,15 @@ void FormWindow::changeEvent(QEvent* event)
         return;
     resizeSettle_.stop();
     resizedByPlayer_ = false;
+    restoring_ = false;
     if (filling()) {
         fillWindow();
     } else {
         geometry_ = QRect();  // restored: the window takes its size and place again
         showControlsAt(zoom_, QPoint());
+        // Sizes the window manager or compositor gives on the way back are not the player's.
+        restoring_ = true;
+        resizeSettle_.start();
     }
 }
 
@@ -302,19 +345,27 @@ void FormWindow::syncWindow()
     }
     if (fresh_ || form.Caption != caption_) {
         caption_ = form.Caption;
-        const QString title = QString::fromStdString(caption_);
+        QString title = QString::fromStdString(caption_);
+        // Some screens have a blank title; a taskbar, a window switcher and a screen reader
+        // still need a name for the window.
+        if (title.trimmed().isEmpty())
+            title = QApplication::applicationDisplayName();
         setWindowTitle(title);
-        // Some screens have a blank title; a screen reader still needs a name for the window.
-        setAccessibleName(title.trimmed().isEmpty() ? QApplication::applicationDisplayName() : title);
+        setAccessibleName(title);
     }
-    if (fresh_ || form.BackColor != backColor_) {
-        backColor_ = form.BackColor;
-        QPalette background = palette();
-        background.setColor(QPalette::Window, QColor(backColor_.r, backColor_.g, backColor_.b));
-        setPalette(background);
-    }
+    syncColours();
     const QRect geometry = placement();
-    if (filling()) {
+    if (filling() && onBackdrop()) {
+        geometry_ = QRect();
+        // Made to fill the display once, and again when it changes: without a window manager
+        // nothing else would, and one that frames the window differently is left to it.
+        if (const QScreen* display = screen();
+            display && display->geometry() != backdropScreen_ && isVisible() && windowHandle()) {
+            backdropScreen_ = display->geometry();
+            windowHandle()->setGeometry(backdropScreen_);
+        }
+        placeControls(zoom_, originOnBackdrop());
+    } else if (filling()) {
         geometry_ = QRect();  // the window manager places the window
     } else if (resizedByPlayer_) {
         geometry_ = geometry;  // the player places the window
@@ -330,6 +381,29 @@ void FormWindow::syncWindow()
         }
         move(geometry.topLeft());
     }
+}
+
+void FormWindow::syncColours()
+{
+    const Rgb surround = onBackdrop() ? *backdrop_ : form_->BackColor;
+    if (!fresh_ && form_->BackColor == backColor_ && surround == shownSurround_)
+        return;
+    backColor_ = form_->BackColor;
+    shownSurround_ = surround;
+    QPalette background = palette();
+    background.setColor(QPalette::Window, QColor(surround.r, surround.g, surround.b));
+    setPalette(background);
+    update();
+}
+
+// On the backdrop the screen's own colour lies under its controls only.
+void FormWindow::paintEvent(QPaintEvent* event)
+{
+    QWidget::paintEvent(event);
+    if (!onBackdrop() || !form_)
+        return;
+    QPainter painter(this);
+    painter.fillRect(screenArea(), QColor(backColor_.r, backColor_.g, backColor_.b));
 }
 
 void FormWindow::viewsWindowChanged()
@@ -616,7 +690,7 @@ void FormWindow::resizeEvent(QResizeEvent* event)
         return;
     }
     const QSize base = sizeAt(1.0);
-    if (!form_ || !takesInput_ || !zoomResized_ || base.isEmpty())
+    if (!form_ || !takesInput_ || !zoomResized_ || base.isEmpty() || restoring_)
         return;
     const QSize expected = sizeAt(zoom_);
     // Sizes round to whole pixels; a pixel either way is the window's own size.
@@ -630,6 +704,7 @@ void FormWindow::resizeEvent(QResizeEvent* event)
 void FormWindow::resizeSettled()
 {
     resizedByPlayer_ = false;
+    restoring_ = false;
     if (form_ && size() != sizeAt(zoom_))
         resize(sizeAt(zoom_));
 }

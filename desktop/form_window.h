@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -41,9 +42,9 @@ public:
     // assistive tools press through it.
     void press(ControlView& view);
 
-    // Logical pixels per layout pixel (15 twips). A window that takes no input (the backdrop,
-    // as large as the display) stays at 1. A window maximized or full screen shows its controls
-    // at the zoom that fills it instead, and takes this one's size again when restored.
+    // Logical pixels per layout pixel (15 twips). A window that takes no input stays at 1. A
+    // window the player maximizes or makes full screen shows its controls at the zoom that fills
+    // it instead, and takes this one's size again when restored.
     double zoom() const { return zoom_; }
     void setZoom(double zoom);
     // The window's size at a zoom, in logical pixels.
@@ -63,6 +64,14 @@ public:
     }
     // Whether the player has used the keyboard in the window, which shows the focus frame.
     bool keyboardUsed() const { return keyboardUsed_; }
+    // With a backdrop the window fills the screen in the backdrop's colour and shows its controls
+    // where the layout places them on the display, at the window's zoom: one window, which no
+    // window manager or compositor can stack under a backdrop. Without one it stands on the
+    // desktop again.
+    void setBackdrop(std::optional<Rgb> colour);
+    bool onBackdrop() const { return backdrop_.has_value() && takesInput_; }
+    // Where the screen itself is drawn in the window, in logical pixels.
+    QRect screenArea() const { return QRect(origin_, sizeAt(shownZoom_)); }
 
 protected:
     bool event(QEvent* event) override;
@@ -74,6 +83,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     // The widgets Tab stops on now, top to bottom and left to right.
@@ -103,6 +113,10 @@ private:
     bool filling() const;
     void fillWindow();
     void showControlsAt(double zoom, QPoint origin);
+    void placeControls(double zoom, QPoint origin);
+    // Where the controls' corner stands on the backdrop: the layout's place on the display.
+    QPoint originOnBackdrop() const;
+    void syncColours();
     void reportFrame();
     void noteKey(const QKeyEvent& event);
 
@@ -126,6 +140,9 @@ private:
     bool keyboardUsed_ = false;
     std::string caption_;
     Rgb backColor_;
+    std::optional<Rgb> backdrop_;
+    std::optional<Rgb> shownSurround_;  // the window's own colour around the controls, as last synced
+    QRect backdropScreen_;  // the display the window was last made to fill
     QRect geometry_;
     bool borderless_ = false;
     bool takesInput_ = true;
@@ -139,6 +156,7 @@ private:
     std::function<void(int)> zoomStepped_;
     std::function<void(double)> zoomResized_;
     bool resizedByPlayer_ = false;  // until the drag of the frame stops
+    bool restoring_ = false;        // from maximized or full screen, until the sizes settle
     QTimer resizeSettle_;
 };
 

@@ -29,8 +29,6 @@ int main(int argc, char* argv[])
     // program and the X server less than a shared-memory image and its completion event.
     if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"))
         qputenv("QT_XCB_NO_MITSHM", "1");
-    if (const auto platform = chosenPlatform(SessionEnvironment::current()))
-        qputenv("QT_QPA_PLATFORM", QByteArray::fromStdString(*platform));
     PlatformStartWatch platformStart;
     QApplication app(argc, argv);
     platformStart.started();

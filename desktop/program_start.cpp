@@ -1,7 +1,6 @@
 #include "program_start.h"
 
 #include <cstdio>
-#include <cstdlib>
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -12,12 +11,6 @@
 namespace brinemark {
 
 namespace {
-
-std::string variable(const char* name)
-{
-    const char* value = std::getenv(name);
-    return value ? value : "";
-}
 
 void describe(QCommandLineParser& parser)
 {
@@ -31,23 +24,6 @@ void describe(QCommandLineParser& parser)
 }
 
 }  // namespace
-
-SessionEnvironment SessionEnvironment::current()
-{
-    return SessionEnvironment{variable("QT_QPA_PLATFORM"), variable("WAYLAND_DISPLAY"), variable("XDG_SESSION_TYPE"),
-                              variable("DISPLAY")};
-}
-
-std::optional<std::string> chosenPlatform(const SessionEnvironment& environment)
-{
-    if (!environment.qtPlatform.empty())
-        return std::nullopt;
-    const bool wayland = !environment.waylandDisplay.empty() || environment.sessionType == "wayland";
-    // Without an X display there is no XWayland to go to: Qt's own choice is the best left.
-    if (!wayland || environment.x11Display.empty())
-        return std::nullopt;
-    return "xcb";
-}
 
 std::optional<int> answerCommandLine(int argc, char** argv)
 {

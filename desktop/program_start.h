@@ -1,28 +1,11 @@
 #pragma once
 
 #include <optional>
-#include <string>
 
 #include <QString>
 #include <QStringList>
 
 namespace brinemark {
-
-// The parts of the environment that decide which window system the program talks to.
-struct SessionEnvironment {
-    std::string qtPlatform;      // QT_QPA_PLATFORM
-    std::string waylandDisplay;  // WAYLAND_DISPLAY
-    std::string sessionType;     // XDG_SESSION_TYPE
-    std::string x11Display;      // DISPLAY
-
-    static SessionEnvironment current();
-};
-
-// The platform plugin to ask Qt for, or nothing to leave Qt its own choice. The screens place
-// and stack their windows (centred screens, a backdrop behind them), which a Wayland client
-// cannot do, so a Wayland session with XWayland runs the program as an X client, unless the
-// user has named a platform.
-std::optional<std::string> chosenPlatform(const SessionEnvironment& environment);
 
 // Answers --help and --version on the standard output without reaching any window system;
 // returns the exit status when the program has nothing more to do.

@@ -143,7 +143,7 @@ TEST_F(WindowTest, WindowAndLabelFollowTheirControlsInPixels)
     label.BackColor = rgb(0, 0, 0);
     FormWindow window(form, {});
 
-    EXPECT_EQ(window.windowTitle(), " ");
+    EXPECT_EQ(window.windowTitle(), "Brinemark") << "a blank caption names the window after the program";
     EXPECT_EQ(window.size(), QSize(400, 300));
     EXPECT_EQ(window.pos(), QPoint(100, 50));
     auto* shown = widgetNamed<QLabel>(window, "ROUND 1 OF 4");
@@ -159,12 +159,13 @@ TEST_F(WindowTest, WindowAndLabelFollowTheirControlsInPixels)
     label.Left = 1500;
     label.Caption = "ROUND 2 OF 4";
     label.Visible = false;
-    form.Caption = "Brinemark";
+    form.Caption = "The Rules";
     window.sync();
     EXPECT_EQ(shown->geometry().topLeft(), QPoint(100, 80));
     EXPECT_EQ(shown->text(), "ROUND 2 OF 4");
     EXPECT_TRUE(shown->isHidden());
-    EXPECT_EQ(window.windowTitle(), "Brinemark");
+    EXPECT_EQ(window.windowTitle(), "The Rules");
+    EXPECT_EQ(window.accessibleName(), "The Rules");
 }
 
 TEST_F(WindowTest, DrawnPixelsShowColoursBorderAndText)
@@ -443,18 +444,15 @@ TEST(Session, ShowingCreatesAndRaisesUnloadingTakesTheWindowAway)
     });
     screens.define("board", [&] { return std::make_unique<RecordingForm>(clock); });
 
-    Form& backdrop = screens.show("backdrop");
     Form& board = screens.show("board");
-    FormWindow* backdropWindow = session.windowOf(backdrop);
     QPointer<FormWindow> boardWindow = session.windowOf(board);
-    ASSERT_TRUE(backdropWindow && boardWindow);
+    ASSERT_TRUE(boardWindow);
     EXPECT_TRUE(boardWindow->isVisible());
-    EXPECT_TRUE(backdropWindow->windowFlags() & Qt::WindowTransparentForInput);
-    EXPECT_TRUE(backdropWindow->windowFlags() & Qt::WindowDoesNotAcceptFocus);
-    EXPECT_TRUE(backdropWindow->windowFlags() & Qt::FramelessWindowHint);
-    EXPECT_FALSE(boardWindow->windowFlags() & Qt::WindowTransparentForInput);
+    Form& backdrop = screens.show("backdrop");
+    EXPECT_EQ(session.windowOf(backdrop), nullptr) << "a backdrop is no window of its own";
 
     screens.unload("board");
+    EXPECT_EQ(session.windowOf(board), nullptr);    screens.unload("board");
     EXPECT_EQ(session.windowOf(board), nullptr);
     EXPECT_FALSE(boardWindow->isVisible());
     session.settle();  // the form is destroyed; its window must not read it
@@ -464,6 +462,62 @@ TEST(Session, ShowingCreatesAndRaisesUnloadingTakesTheWindowAway)
     Form& again = screens.show("board");
     ASSERT_NE(session.windowOf(again), nullptr);
     EXPECT_TRUE(session.windowOf(again)->isVisible());
+}
+
+TEST(Session, OnTheBackdropEveryScreenFillsTheDisplayWithItsControlsWhereTheyStandWithout)
+{
+    VirtualClock clock;
+    ScreenRegistry screens;
+    DesktopSession session(screens);
+    constexpr Rgb backdropBlue = rgb(49, 135, 215);
+    screens.define("backdrop", [&] {
+        auto form = std::make_unique<RecordingForm>(clock);
+        form->TakesInput = false;
+        form->BackColor = backdropBlue;
+        return form;
+    });
+    screens.define("options", [&] {
+        auto form = std::make_unique<RecordingForm>(clock);
+        form->label("Label1(0)", 300, 450, 1500, 750).Caption = "1";
+        return form;
+    });
+    screens.define("rules", [&] { return std::make_unique<RecordingForm>(clock); });
+    FormWindow& options = *session.windowOf(screens.show("options"));
+    const QRect display = options.screen()->geometry();
+    ASSERT_GT(display.width(), 500);
+    auto* button = widgetNamed<QLabel>(options, "1");
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->geometry(), QRect(20, 30, 100, 50));
+    auto colourAt = [](FormWindow& window, QPoint point) { return window.grab().toImage().pixelColor(point); };
+    const QColor blue(49, 135, 215), formColour(41, 65, 137);
+
+    screens.show("backdrop");
+    FormWindow& rules = *session.windowOf(screens.show("rules"));
+    QApplication::processEvents();
+    for (FormWindow* window : {&options, &rules}) {
+        EXPECT_TRUE(window->windowState() & Qt::WindowFullScreen);
+        EXPECT_EQ(window->geometry(), display);
+        EXPECT_EQ(window->screenArea(), QRect(100, 50, 400, 300)) << "the screen stands where it did";
+        EXPECT_EQ(colourAt(*window, {50, 25}), blue);
+        EXPECT_EQ(colourAt(*window, {display.width() - 1, display.height() - 1}), blue);
+        EXPECT_EQ(colourAt(*window, {110, 60}), formColour);
+    }
+    EXPECT_EQ(button->geometry(), QRect(120, 80, 100, 50)) << "the button stands where the layout puts it";
+
+    ASSERT_TRUE(session.setZoom(0.75));
+    EXPECT_EQ(options.screenArea(), QRect(150, 88, 300, 225)) << "zoomed about its centre";
+    EXPECT_EQ(button->geometry().topLeft(), QPoint(150 + 15, 88 + 23));
+    QTest::keyClick(&options, Qt::Key_0, Qt::ControlModifier);
+
+    screens.unload("backdrop");
+    QApplication::processEvents();
+    for (FormWindow* window : {&options, &rules}) {
+        EXPECT_FALSE(window->windowState() & Qt::WindowFullScreen);
+        EXPECT_EQ(window->size(), QSize(400, 300)) << "back on the desktop";
+        EXPECT_EQ(window->screenArea(), QRect(0, 0, 400, 300));
+        EXPECT_EQ(colourAt(*window, {10, 10}), formColour);
+    }
+    EXPECT_EQ(button->geometry(), QRect(20, 30, 100, 50));
 }
 
 TEST(Session, AWindowWithoutControlsShowsItsColour)
@@ -711,6 +765,7 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    QApplication::setApplicationName("Brinemark");
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -1,6 +1,6 @@
 """The real program under Xvfb, played with real X input and read from the screen's pixels:
 from the title screen's OK and the options screen's "4" to the board, which appears at its size,
-centred over the backdrop, rolls the dice when Throw Dice is clicked (their faces change until
+centred on the backdrop, rolls the dice when Throw Dice is clicked (their faces change until
 the reveal settles them from left to right), and sets a die aside from the keyboard.
 
 usage: board_throw_test.py BRINEMARK_PROGRAM BUILD_TREE [SCREENSHOT_FOLDER]"""
@@ -10,9 +10,10 @@ import subprocess
 import sys
 import time
 
-from e2e_support import (BACKDROP_BLUE, BOARD_BLUE, HUMAN_BOARD, NAVY, PLAYER_BUTTONS, SCREEN_H, SCREEN_W, THROW_BUTTON,
-                         TITLE_OK, Failure, Screenshot, Session, centre, check, click, in_pixels, is_black, is_orange,
-                         main, near, one_window, painted_with, scratch_working_directory, visible_windows, wait_for)
+from e2e_support import (BACKDROP_BLUE, BOARD_BLUE, BOARD_SIZE, GAME_NAME, HUMAN_BOARD, NAVY, PLAYER_BUTTONS, SCREEN_H,
+                         SCREEN_W, THROW_BUTTON, TITLE_OK, TITLE_SIZE, Failure, Screenshot, Session, centre, check,
+                         click, in_pixels, is_black, is_orange, main, near, one_window, painted_with,
+                         scratch_working_directory, visible_windows, wait_for)
 
 
 OPTIONS_FOUR_PLAYERS = PLAYER_BUTTONS[3]
@@ -51,31 +52,27 @@ def test():
         game = session.start_program([program], log, cwd=scratch_working_directory(session, build_tree), env=env)
 
         try:
-            title, (left, top, _, _) = wait_for("the title screen", lambda: one_window(session, " "))
+            title, (left, top, _, _) = wait_for("the title screen", lambda: one_window(session, size=TITLE_SIZE))
             shot = wait_for("the title screen to be painted", painted_with(session, (left + 4, top + 4), NAVY))
             if shots:
                 shot.save_png(session, os.path.join(shots, "title.png"))
             click(session, centre(TITLE_OK, (left, top)))
-            _, (left, top, _, _) = wait_for("the options screen", lambda: one_window(session, " ", unlike=(title,)))
+            options, (left, top, _, _) = wait_for("the options screen",
+                                                  lambda: one_window(session, size=TITLE_SIZE, unlike=(title,)))
             four = in_pixels(OPTIONS_FOUR_PLAYERS, (left, top))
             shot = wait_for("the options screen to be painted",
                             painted_with(session, (four[0] + 3, four[1] + 3), (0, 0, 0)))
             if shots:
                 shot.save_png(session, os.path.join(shots, "options.png"))
             click(session, centre(OPTIONS_FOUR_PLAYERS, (left, top)))
-            # The backdrop is a window of that name too, as large as the screen.
-            boards = wait_for("the board", lambda: {window: shape for window, shape in
-                                                    visible_windows(session, "Brinemark").items()
-                                                    if shape[2:] != (SCREEN_W, SCREEN_H)})
+            # On the backdrop each screen fills the display with its own window.
+            _, (left, top, width, height) = wait_for("the board", lambda: one_window(
+                session, size=BOARD_SIZE, unlike=(title, options)))
         except Failure:
             log.flush()
             print(open(log.name).read(), file=sys.stderr)
             raise
-        check(len(boards) == 1, "%d board windows" % len(boards))
-        left, top, width, height = next(iter(boards.values()))
-        check((width, height) == (800, 600), "the board is %dx%d, not 800x600" % (width, height))
-        check((left, top) == ((SCREEN_W - 800) // 2, (SCREEN_H - 600) // 2),
-              "the board at %d,%d is not centred on the screen" % (left, top))
+        check(len(visible_windows(session, GAME_NAME)) == 1, "the board is not the only window")
         origin = (left, top)
 
         before = wait_for("the board to be painted", painted_with(session, (left + 400, top + 580), BOARD_BLUE))

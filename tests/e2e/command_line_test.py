@@ -11,7 +11,7 @@ import signal
 import sys
 import time
 
-from e2e_support import (SCREEN_H, SCREEN_W, Failure, Session, check, main, mapped_windows, scratch_working_directory,
+from e2e_support import (GAME_NAME, SCREEN_H, SCREEN_W, Failure, Session, check, main, mapped_windows, scratch_working_directory,
                          wait_for)
 
 KEPT = b"[window]\nzoom=1.25\n"
@@ -40,7 +40,7 @@ def unused_display():
 
 
 def title_of_size(session, size):
-    found = [shape for _, name, shape in mapped_windows(session) if name == " " and shape[2:] == size]
+    found = [shape for _, name, shape in mapped_windows(session) if name == GAME_NAME and shape[2:] == size]
     return found[0] if found else None
 
 

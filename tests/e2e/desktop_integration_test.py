@@ -1,8 +1,9 @@
 """The program as the desktop sees it, under Xvfb with real clicks. --help and --version answer
-without a display. Then it is started as in a Wayland session that has XWayland, with no
-platform chosen, and with no program on PATH to open documents: every window it maps (title,
-options, backdrop, the three rules pages and the board) carries WM_CLASS "brinemark",
-"Brinemark", as the menu entry's StartupWMClass expects, and an icon. The rules document, which
+without a display. Then it is started as in a Wayland session whose compositor does not answer,
+with XWayland, no platform chosen, and no program on PATH to open documents: it runs as an X
+client, and every window it maps (title, options, the three rules pages and the board, all but
+the title filling the display on the backdrop) carries WM_CLASS "brinemark", "Brinemark", as the
+menu entry's StartupWMClass expects, and an icon. The rules document, which
 nothing can open, maps no window: one line on standard error names it, and the page stays usable.
 
 usage: desktop_integration_test.py BRINEMARK_PROGRAM BUILD_TREE SOURCE_TREE [SCREENSHOT_FOLDER]"""
@@ -12,7 +13,7 @@ import subprocess
 import sys
 import time
 
-from e2e_support import (OPTIONS_TWO_PLAYERS, SCREEN_H, SCREEN_W, TITLE_OK, Failure, Screenshot, Session, centre,
+from e2e_support import (OPTIONS_TWO_PLAYERS, SCREEN_H, SCREEN_W, TITLE_OK, TITLE_SIZE, Failure, screen_in, Screenshot, Session, centre,
                          check, click, main, scratch_working_directory, wait_for)
 
 OPTIONS_RULES = (720, 1920, 1935, 435)
@@ -20,6 +21,7 @@ RULES_NEXT = (10080, 8520, 1815, 375)
 RULES_EXIT = (11160, 60, 735, 375)
 RULES_DOCUMENT = (120, 8520, 4275, 375)
 PAGE_SIZE = (800, 600)
+DISPLAY = (SCREEN_W, SCREEN_H)
 
 
 def answers_without_display(program):
@@ -97,12 +99,13 @@ def test():
         try:
             title, (left, top, _, _), _ = windows.new_one("the title screen", ())
             click(session, centre(TITLE_OK, (left, top)))
-            backdrop, _, _ = windows.new_one("the backdrop", (title,), (SCREEN_W, SCREEN_H))
-            options, (left, top, _, _), _ = windows.new_one("the options screen", (title, backdrop))
+            options, shape, _ = windows.new_one("the options screen", (title,), DISPLAY)
+            left, top, _, _ = screen_in(shape, TITLE_SIZE)
             click(session, centre(OPTIONS_RULES, (left, top)))
-            seen = {title, backdrop, options}
+            seen = {title, options}
             for page in (1, 2, 3):
-                window, (left, top, _, _), _ = windows.new_one("rules page %d" % page, seen, PAGE_SIZE)
+                window, shape, _ = windows.new_one("rules page %d" % page, seen, DISPLAY)
+                left, top, _, _ = screen_in(shape, PAGE_SIZE)
                 seen.add(window)
                 if page < 3:
                     click(session, centre(RULES_NEXT, (left, top)))
@@ -123,14 +126,14 @@ def test():
 
             click(session, centre(RULES_EXIT, page_origin))
             wait_for("the rules page to close", lambda: page3 not in windows.mapped())
-            _, (left, top, _, _) = options, windows.mapped()[options][0]
+            left, top, _, _ = screen_in(windows.mapped()[options][0], TITLE_SIZE)
             click(session, centre(OPTIONS_TWO_PLAYERS, (left, top)))
-            windows.new_one("the board", seen, PAGE_SIZE)
+            windows.new_one("the board", seen, DISPLAY)
         except Failure:
             log.flush()
             print(open(log.name).read(), file=sys.stderr)
             raise
-        check(len(windows.checked) == 7, "windows checked: %s" % sorted(windows.checked.values()))
+        check(len(windows.checked) == 6, "windows checked: %s" % sorted(windows.checked.values()))
         check(game.poll() is None, "the program ended")
 
 

@@ -92,10 +92,16 @@ class Session:
 
 
     def start_session_bus(self):
-        """A D-Bus session bus of this session's own, where the accessibility bus is found."""
+        """A D-Bus session bus of this session's own and, on it, the accessibility bus, up before
+        any program that is to be read, as a desktop session has it."""
         bus = self.start(["dbus-daemon", "--session", "--nofork", "--print-address=1"],
                          stdout=subprocess.PIPE, text=True)
         self.env["DBUS_SESSION_BUS_ADDRESS"] = bus.stdout.readline().strip()
+        self.start([ACCESSIBILITY_BUS_LAUNCHER, "--launch-immediately"], stdout=subprocess.DEVNULL,
+                   stderr=subprocess.DEVNULL)
+        wait_for("the accessibility bus", lambda: self.run(
+            ["dbus-send", "--session", "--print-reply", "--dest=org.a11y.Bus", "/org/a11y/bus",
+             "org.a11y.Bus.GetAddress"]).returncode == 0)
 
     def accessible_names(self, application="Brinemark"):
         """The names a screen reader finds in the running application, read over AT-SPI."""
@@ -104,6 +110,7 @@ class Session:
         return {name for _, name in json.loads(result.stdout)}
 
 
+ACCESSIBILITY_BUS_LAUNCHER = "/usr/libexec/at-spi-bus-launcher"
 # The accessibility bindings (python3-pyatspi) come with Debian's own Python.
 SYSTEM_PYTHON = "/usr/bin/python3"
 NAMES_READER = os.path.join(os.path.dirname(os.path.abspath(__file__)), "accessible_names.py")
@@ -176,6 +183,11 @@ TITLE_RESTART = tuple(LAYOUT["title"]["restartButton"])
 TITLE_EXIT = tuple(LAYOUT["title"]["exitButton"])
 PLAYER_BUTTONS = [tuple(box) for box in LAYOUT["options"]["playerButtons"]]
 OPTIONS_TWO_PLAYERS = PLAYER_BUTTONS[1]
+OPTIONS_HIDE_DESKTOP = (720, 3240, 1935, 375)
+TITLE_SIZE = tuple(twips // TWIPS_PER_PIXEL for twips in LAYOUT["title"]["size"])
+BOARD_SIZE = tuple(twips // TWIPS_PER_PIXEL for twips in HUMAN_BOARD["size"])
+# Every window of the game is named so; the screens draw their own captions.
+GAME_NAME = "Brinemark"
 BOARD_EXIT = tuple(HUMAN_BOARD["exitButton"])
 THROW_BUTTON = tuple(HUMAN_BOARD["throwButton"])
 TURN_BANNER = tuple(HUMAN_BOARD["turnBanner"])
@@ -252,11 +264,25 @@ def visible_windows(session, name):
     return {window: shape for window, title, shape in mapped_windows(session) if title == name}
 
 
-def one_window(session, name, unlike=(), size=None):
-    """(id, (x, y, width, height)) of the single visible window of that title, of that size when
-    given, that is none of unlike; or None."""
-    windows = {w: g for w, g in visible_windows(session, name).items()
-               if w not in unlike and (size is None or g[2:] == size)}
+def screen_in(shape, size, display=(SCREEN_W, SCREEN_H)):
+    """Where a screen of size stands in a window of shape: the window itself, or on the backdrop,
+    where the window fills the display, centred on it (as every screen is placed)."""
+    if shape[:2] == (0, 0) and shape[2:] == display and size != display:
+        return (display[0] // 2 - size[0] // 2, display[1] // 2 - size[1] // 2) + tuple(size)
+    return shape
+
+
+def on_backdrop(shape, display=(SCREEN_W, SCREEN_H)):
+    return shape == (0, 0) + tuple(display)
+
+
+def one_window(session, name=GAME_NAME, unlike=(), size=None, display=(SCREEN_W, SCREEN_H)):
+    """(id, (x, y, width, height)) of the single visible window of that title, showing a screen of
+    that size when given (a window of that size, or one on the backdrop), that is none of unlike;
+    or None. The shape is the screen's, inside its window."""
+    windows = {w: g if size is None else screen_in(g, size, display)
+               for w, g in visible_windows(session, name).items()
+               if w not in unlike and (size is None or g[2:] == tuple(size) or on_backdrop(g, display))}
     return next(iter(windows.items())) if len(windows) == 1 else None
 
 
@@ -300,9 +326,10 @@ class Game:
     def title(self):
         """The title screen's origin, once it is painted."""
         def shown():
-            windows = visible_windows(self.session, " ")
+            windows = visible_windows(self.session, GAME_NAME)
             for window, shape in windows.items():
-                if shape[2:] == (363, 438) and near(self.shot().pixel(shape[0] + 4, shape[1] + 4), NAVY, 2):
+                shape = screen_in(shape, TITLE_SIZE)
+                if shape[2:] == TITLE_SIZE and near(self.shot().pixel(shape[0] + 4, shape[1] + 4), NAVY, 2):
                     self.title_window = window
                     return shape[:2]
             return None
@@ -310,15 +337,15 @@ class Game:
 
     def options(self):
         _, (left, top, _, _) = wait_for("the options screen",
-                                        lambda: one_window(self.session, " ", unlike=(self.title_window,)))
+                                        lambda: one_window(self.session, size=TITLE_SIZE, unlike=(self.title_window,)))
         first = in_pixels(PLAYER_BUTTONS[0], (left, top))
         wait_for("the options screen to be painted", painted_with(self.session, (first[0] + 3, first[1] + 3), (0, 0, 0)))
         return left, top
 
     def board(self):
         def found():
-            boards = [shape for shape in visible_windows(self.session, "Brinemark").values()
-                      if shape[2:] == (800, 600)]
+            boards = [screen_in(shape, BOARD_SIZE) for shape in visible_windows(self.session, GAME_NAME).values()]
+            boards = [shape for shape in boards if shape[2:] == BOARD_SIZE]
             return boards[0][:2] if len(boards) == 1 else None
         origin = wait_for("the board", found)
         wait_for("the board to be painted", painted_with(self.session, (origin[0] + 400, origin[1] + 580), BOARD_BLUE))

@@ -83,8 +83,7 @@ def scenario_resume(game):
         game.click(BOARD_EXIT, board)
         origin = game.title()
         check(game.saved_game() == later, "visit %d saved %r" % (visit, game.saved_game()))
-    check(any(shape[2:] == (SCREEN_W, SCREEN_H) for shape in visible_windows(game.session, "Brinemark").values()),
-          "the backdrop window is gone")
+    check(near(game.shot().pixel(origin[0] // 2, origin[1] // 2), BACKDROP_BLUE, 2), "no backdrop behind the title")
 
     game.click(TITLE_EXIT, origin)
     try:

@@ -1,6 +1,6 @@
 """The real program under Xvfb as the screen changes size (xrandr): the computer's board,
 zoomed to 3 times on a 3840x2400 screen, is shown at the largest zoom that fits once the screen
-is 1024x768, centred on it, with the backdrop covering the new size, and the zoom kept in the
+is 1024x768, centred on it, on the backdrop covering the new size, and the zoom kept in the
 player's settings stays 3; Ctrl+0 gives the board at its own size, centred on the screen. At its
 own size the board is centred again on a 1600x1200 screen and on an 800x600 one, all the while
 the computer plays its turn.
@@ -8,11 +8,12 @@ the computer plays its turn.
 usage: screen_change_test.py BRINEMARK_PROGRAM BUILD_TREE"""
 
 import os
+import subprocess
 import sys
 import time
 
-from e2e_support import (TITLE_RESTART, TWIPS_PER_PIXEL, Failure, Session, check, main, mapped_windows,
-                         scratch_working_directory, wait_for)
+from e2e_support import (BACKDROP_BLUE, BOARD_BLUE, GAME_NAME, TITLE_RESTART, TWIPS_PER_PIXEL, Failure, Session, check,
+                         main, mapped_windows, near, scratch_working_directory, wait_for)
 
 LARGEST = (3840, 2400)
 BOARD, TITLE = (800, 600), (363, 438)
@@ -43,19 +44,28 @@ def set_screen(session, width, height):
     check(result.returncode == 0, "xrandr could not set %s: %s" % (mode, result.stderr))
 
 
-def board_and_backdrop(session, board_size, screen):
-    """(board, backdrop) shapes once the board has that size and the backdrop covers the screen."""
+def pixel(session, x, y):
+    raw = subprocess.run(["import", "-window", "root", "-crop", "1x1+%d+%d" % (x, y), "-depth", "8", "rgb:-"],
+                         env=session.env, capture_output=True, timeout=20).stdout
+    return tuple(raw[:3])
+
+
+def board_on_backdrop(session, board_size, screen):
+    """The board's shape once its one window fills the screen on the backdrop and the board drawn
+    in it has that size: its colour just inside its edges, the backdrop's just outside."""
     def probe():
-        shapes = windows(session, "Brinemark")
-        boards = [s for s in shapes if s[2:] == board_size]
-        backdrops = [s for s in shapes if s == (0, 0) + screen]
-        return (boards[0], backdrops[0]) if len(shapes) == 2 and boards and backdrops else None
-    return wait_for("a %dx%d board and a backdrop of %dx%d" % (board_size + screen), probe)
-
-
-def centred(shape, screen):
-    x, y, width, height = shape
-    return abs(x - (screen[0] - width) // 2) <= 1 and abs(y - (screen[1] - height) // 2) <= 1
+        if windows(session, GAME_NAME) != [(0, 0) + screen]:
+            return None
+        left, top = screen[0] // 2 - board_size[0] // 2, screen[1] // 2 - board_size[1] // 2
+        inside = [(left + board_size[0] // 2, top + board_size[1] - 3), (left + 2, top + board_size[1] - 3),
+                  (left + board_size[0] - 3, top + board_size[1] - 3)]
+        outside = [(left - 3, top + board_size[1] // 2), (left + board_size[0] + 2, top + board_size[1] // 2)]
+        if not all(near(pixel(session, *p), BOARD_BLUE, 2) for p in inside):
+            return None
+        if left >= 3 and not all(near(pixel(session, *p), BACKDROP_BLUE, 2) for p in outside):
+            return None
+        return (left, top) + board_size
+    return wait_for("a %dx%d board on a backdrop of %dx%d" % (board_size + screen), probe)
 
 
 def test():
@@ -74,26 +84,23 @@ def test():
                                      env=dict(session.env, QT_QPA_PLATFORM="xcb", XDG_CONFIG_HOME=config))
         try:
             title = wait_for("the title screen at 3 times", lambda: next(
-                (s for s in windows(session, " ") if s[2:] == scaled(TITLE, 3)), None))
+                (s for s in windows(session, GAME_NAME) if s[2:] == scaled(TITLE, 3)), None))
             time.sleep(0.5)
             left, top, width, height = (v / TWIPS_PER_PIXEL * 3 for v in TITLE_RESTART)
             session.run(["xdotool", "mousemove", str(round(title[0] + left + width / 2)),
                          str(round(title[1] + top + height / 2)), "click", "1"])
-            board_and_backdrop(session, scaled(BOARD, 3), LARGEST)
+            board_on_backdrop(session, scaled(BOARD, 3), LARGEST)
 
             set_screen(session, 1024, 768)
-            board, _ = board_and_backdrop(session, scaled(BOARD, 1.25), (1024, 768))
-            check(centred(board, (1024, 768)), "the board at 1.25 stands at %s on 1024x768" % (board,))
+            board = board_on_backdrop(session, scaled(BOARD, 1.25), (1024, 768))
             check(open(settings, "rb").read() == KEPT, "the settings now hold %r" % open(settings).read())
 
             session.run(["xdotool", "mousemove", str(board[0] + 20), str(board[1] + 20), "key", "ctrl+0"])
-            board, _ = board_and_backdrop(session, BOARD, (1024, 768))
-            check(centred(board, (1024, 768)), "Ctrl+0 put the board at %s on 1024x768" % (board,))
+            board = board_on_backdrop(session, BOARD, (1024, 768))
 
             for screen in ((1600, 1200), (800, 600)):
                 set_screen(session, *screen)
-                board, _ = board_and_backdrop(session, BOARD, screen)
-                check(centred(board, screen), "the board stands at %s on %dx%d" % ((board,) + screen))
+                board_on_backdrop(session, BOARD, screen)
             check(game.poll() is None, "the program ended with status %s" % game.poll())
         except Failure:
             log.flush()

@@ -11,10 +11,10 @@ import os
 import sys
 import time
 
-from e2e_support import (BOARD_BLUE, BOARD_EXIT, NAVY, OPTIONS_TWO_PLAYERS, ORANGE, TITLE_OK, Failure, Screenshot,
-                         Session, check, main, near, scratch_working_directory, wait_for)
-from window_zoom_test import (BOARD, THROW_BUTTON, TITLE, Program, at, client_area, die_home, frame_extents, middle,
-                              same_layout)
+from e2e_support import (BOARD_BLUE, BOARD_EXIT, GAME_NAME, NAVY, OPTIONS_TWO_PLAYERS, ORANGE, TITLE_OK, Failure,
+                         Screenshot, Session, check, main, near, scratch_working_directory, wait_for)
+from window_zoom_test import (BOARD, THROW_BUTTON, TITLE, Program, at, client_area, die_home, frame_extents,
+                              leave_backdrop, middle, same_layout)
 
 SCREEN = (1920, 1080)
 PANEL = 20
@@ -90,14 +90,15 @@ def test():
         start_window_manager(session)
         game = Program(session, program, scratch_working_directory(session, build_tree))
         try:
-            title, shape = game.window_of_size(" ", TITLE, "the title screen")
+            title, shape = game.window_of_size(GAME_NAME, TITLE, "the title screen")
             wait_for("the title to be painted", lambda: near(shot(session).pixel(shape[0] + 4, shape[1] + 4), NAVY, 2))
             session.run(["xdotool", "mousemove", *map(str, middle(TITLE_OK, shape, 1)), "click", "1"])
-            _, shape = wait_for("the options screen", lambda: next(
-                ((w, g) for w, g in game.windows(" ").items() if w != title and g[2:] != SCREEN), None))
+            options, _ = wait_for("the options screen", lambda: next(
+                ((w, g) for w, g in game.windows(GAME_NAME).items() if w != title and g[2:] == SCREEN), None))
             time.sleep(0.3)
+            shape = leave_backdrop(session, game, options, SCREEN)
             session.run(["xdotool", "mousemove", *map(str, middle(OPTIONS_TWO_PLAYERS, shape, 1)), "click", "1"])
-            board, shape = game.window_of_size("Brinemark", BOARD, "the board")
+            board, shape = game.window_of_size(GAME_NAME, BOARD, "the board")
             origin = shape[:2]
             before = wait_for("the board to be painted", lambda: (lambda s: s if near(
                 s.pixel(origin[0] + 400, origin[1] + 580), BOARD_BLUE, 2) else None)(shot(session)))
@@ -105,13 +106,13 @@ def test():
             # The keys go to the window the player last clicked.
             session.run(["xdotool", "mousemove", str(origin[0] + 400), str(origin[1] + 580), "click", "1"])
             press(session, "ctrl+plus", 2)
-            game.window_of_size("Brinemark", (1200, 900), "the board at 1.5")
+            game.window_of_size(GAME_NAME, (1200, 900), "the board at 1.5")
             press(session, "ctrl+plus", 2)
             time.sleep(0.5)
-            sizes = [g[2:] for w, g in game.windows("Brinemark").items() if w == board]
+            sizes = [g[2:] for w, g in game.windows(GAME_NAME).items() if w == board]
             check(sizes == [(1200, 900)], "the board grew to %s, past the screen" % sizes)
             press(session, "ctrl+0")
-            game.window_of_size("Brinemark", BOARD, "the board back at its own size")
+            game.window_of_size(GAME_NAME, BOARD, "the board back at its own size")
             time.sleep(0.3)
 
             corner, zoom, large = maximize_board(session, board, SCREEN)
@@ -122,10 +123,10 @@ def test():
             check(die_at_home(session, corner, zoom), "no die at home after the throw")
 
             double_click_title_bar(session, board)
-            _, shape = game.window_of_size("Brinemark", BOARD, "the board restored to its own size")
+            _, shape = game.window_of_size(GAME_NAME, BOARD, "the board restored to its own size")
             time.sleep(0.3)
             session.run(["xdotool", "mousemove", *map(str, middle(BOARD_EXIT, shape, 1)), "click", "1"])
-            game.window_of_size(" ", TITLE, "the title screen again")
+            game.window_of_size(GAME_NAME, TITLE, "the title screen again")
         except Failure:
             game.fail_log()
             raise

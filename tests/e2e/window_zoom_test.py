@@ -2,9 +2,9 @@
 resized to 1.5 times its size by a drag of its frame's corner, keeps its layout (read from the
 screen's pixels) and its shape; a die dragged onto CREW at that size lands there; Ctrl+Plus and
 Ctrl+0 zoom in and back to the layout's size; a zoom too large for the display is refused; and
-the zoom chosen is there again, in the player's settings, after a restart. The backdrop is a
-splash window, which a taskbar and a pager leave out (asked of libwnck), while the options
-screen is listed.
+the zoom chosen is there again, in the player's settings, after a restart. On the backdrop the
+options screen fills the display and is the game's one window a taskbar and a pager list (asked
+of libwnck); with Hide Desktop cleared it stands on the desktop again.
 
 usage: window_zoom_test.py BRINEMARK_PROGRAM BUILD_TREE [SCREENSHOT_FOLDER]"""
 
@@ -12,9 +12,10 @@ import os
 import sys
 import time
 
-from e2e_support import (BOARD_BLUE, BOARD_EXIT, HUMAN_BOARD, LAYOUT, NAVY, OPTIONS_TWO_PLAYERS, ORANGE,
-                         SYSTEM_PYTHON, TITLE_EXIT, TITLE_OK, TWIPS_PER_PIXEL, Failure, Screenshot, Session, check,
-                         main, near, scratch_working_directory, wait_for)
+from e2e_support import (BACKDROP_BLUE, BOARD_BLUE, BOARD_EXIT, GAME_NAME, HUMAN_BOARD, LAYOUT, NAVY,
+                         OPTIONS_HIDE_DESKTOP, OPTIONS_TWO_PLAYERS, ORANGE, SYSTEM_PYTHON, TITLE_EXIT, TITLE_OK,
+                         TWIPS_PER_PIXEL, Failure, Screenshot, Session, check, main, near, scratch_working_directory,
+                         screen_in, wait_for)
 
 SCREEN = (1700, 1300)  # room for the board at 1.5 times with its frame, where it is centred
 BOARD = tuple(twips // TWIPS_PER_PIXEL for twips in HUMAN_BOARD["size"])
@@ -110,15 +111,25 @@ def taskbar_lists(session):
     return {line.split()[0]: set(line.split()[1:]) for line in listing.stdout.splitlines()}
 
 
-def check_backdrop_unlisted(session, backdrop, screen):
-    """The backdrop is in neither list, the screen above it (a window of the game) in both."""
-    hints = session.run(["xprop", "-id", backdrop, "_NET_WM_WINDOW_TYPE", "_NET_WM_STATE"]).stdout
-    print("the backdrop's hints:\n" + hints)
-    check("_NET_WM_WINDOW_TYPE_SPLASH" in hints, "the backdrop is not a splash window: %s" % hints)
+def check_one_entry(session, game_windows, screen):
+    """The screen on the backdrop is the game's one window in the taskbar and the pager."""
     lists = taskbar_lists(session)
     print("taskbar and pager: %s" % lists)
-    check(lists.get(backdrop) == set(), "the backdrop is listed in %s" % lists.get(backdrop))
     check(lists.get(screen) == {"taskbar", "pager"}, "the game's screen is listed in %s" % lists.get(screen))
+    listed = [w for w in game_windows if lists.get(w)]
+    check(listed == [screen], "the game's windows listed: %s" % listed)
+
+
+def leave_backdrop(session, game, options, screen=SCREEN):
+    """Hide Desktop cleared on the options screen, shown on the backdrop in the window options:
+    the screen's shape once it stands on the desktop again."""
+    shape = screen_in(game.windows(GAME_NAME)[options], TITLE, screen)
+    click(session, middle(OPTIONS_HIDE_DESKTOP, shape, 1))
+    _, shape = game.window_of_size(GAME_NAME, TITLE, "the options screen on the desktop")
+    wait_for("the backdrop to go", lambda: not near(
+        Screenshot(session, *screen).pixel(2, screen[1] - 3), BACKDROP_BLUE, 2))
+    time.sleep(0.3)
+    return shape
 
 
 def same_layout(small, small_origin, large, large_origin, zoom):
@@ -154,17 +165,16 @@ def test():
         folder = scratch_working_directory(session, build_tree)
         game = Program(session, program, folder)
         try:
-            title, shape = game.window_of_size(" ", TITLE, "the title screen")
+            title, shape = game.window_of_size(GAME_NAME, TITLE, "the title screen")
             wait_for("the title to be painted", lambda: near(shot(session).pixel(shape[0] + 4, shape[1] + 4), NAVY, 2))
             click(session, middle(TITLE_OK, shape, 1))
-            options, shape = wait_for("the options screen", lambda: next(
-                ((w, g) for w, g in game.windows(" ").items() if w != title and g[2:] != SCREEN), None))
-            backdrop = wait_for("the backdrop", lambda: next(
-                (w for w, g in game.windows("Brinemark").items() if g[2:] == SCREEN), None))
-            check_backdrop_unlisted(session, backdrop, options)
-            time.sleep(0.3)
+            options, _ = wait_for("the options screen on the backdrop", lambda: next(
+                ((w, g) for w, g in game.windows(GAME_NAME).items() if w != title and g[2:] == SCREEN), None))
+            wait_for("the title to go", lambda: list(game.windows(GAME_NAME)) == [options])
+            check_one_entry(session, list(game.windows(GAME_NAME)), options)
+            shape = leave_backdrop(session, game, options)
             click(session, middle(OPTIONS_TWO_PLAYERS, shape, 1))
-            board, shape = game.window_of_size("Brinemark", BOARD, "the board")
+            board, shape = game.window_of_size(GAME_NAME, BOARD, "the board")
             origin = shape[:2]
             before = wait_for("the board to be painted", lambda: (lambda s: s if near(
                 s.pixel(origin[0] + 400, origin[1] + 580), BOARD_BLUE, 2) else None)(shot(session)))
@@ -175,7 +185,7 @@ def test():
             _, right, _, bottom = frame_extents(session, board)
             corner = (origin[0] + BOARD[0] + right - 2, origin[1] + BOARD[1] + bottom - 2)
             drag(session, corner, (corner[0] + BOARD[0] // 2, corner[1] + BOARD[1] // 2))
-            _, shape = game.window_of_size("Brinemark", (1200, 900), "the board at 1.5 times its size")
+            _, shape = game.window_of_size(GAME_NAME, (1200, 900), "the board at 1.5 times its size")
             large_origin = shape[:2]
             time.sleep(0.5)
             large = shot(session)
@@ -193,21 +203,21 @@ def test():
                      and not die_on(session, die_home(0), large_origin, 1.5))
 
             session.run(["xdotool", "key", "ctrl+plus"])
-            game.window_of_size("Brinemark", (1400, 1050), "the board zoomed in to 1.75")
+            game.window_of_size(GAME_NAME, (1400, 1050), "the board zoomed in to 1.75")
             session.run(["xdotool", "key", "ctrl+0"])
-            _, shape = game.window_of_size("Brinemark", BOARD, "the board back at its own size")
+            _, shape = game.window_of_size(GAME_NAME, BOARD, "the board back at its own size")
             # Up to 2, the largest zoom that fits this display; 2.5 would not, and is refused.
             for _ in range(5):
                 session.run(["xdotool", "key", "ctrl+plus"])
                 time.sleep(0.2)
-            game.window_of_size("Brinemark", (1600, 1200), "the board at the largest zoom that fits")
+            game.window_of_size(GAME_NAME, (1600, 1200), "the board at the largest zoom that fits")
             for _ in range(3):
                 session.run(["xdotool", "key", "ctrl+minus"])
                 time.sleep(0.2)
-            _, shape = game.window_of_size("Brinemark", (1000, 750), "the board at 1.25")
+            _, shape = game.window_of_size(GAME_NAME, (1000, 750), "the board at 1.25")
             time.sleep(0.3)
             click(session, middle(BOARD_EXIT, shape, 1.25))
-            _, shape = game.window_of_size(" ", (454, 548), "the title screen at 1.25")
+            _, shape = game.window_of_size(GAME_NAME, (454, 548), "the title screen at 1.25")
             time.sleep(0.3)
             click(session, middle(TITLE_EXIT, shape, 1.25))
             wait_for("the program to end", lambda: game.process.poll() is not None)
@@ -219,7 +229,7 @@ def test():
 
         again = Program(session, program, folder)
         try:
-            again.window_of_size(" ", (454, 548), "the title screen at 1.25 after a restart")
+            again.window_of_size(GAME_NAME, (454, 548), "the title screen at 1.25 after a restart")
         except Failure:
             again.fail_log()
             raise

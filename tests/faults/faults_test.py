@@ -22,17 +22,17 @@ import subprocess
 import sys
 import time
 
-from e2e_support import (BOARD_EXIT, HUMAN_BOARD, OPTIONS_TWO_PLAYERS, SCREEN_H, SCREEN_W, SKIP, TITLE_OK, TITLE_RESTART,
-                         Failure, Screenshot, Session, centre, check, click, in_pixels, is_black, main, mapped_windows,
-                         wait_for)
+from e2e_support import (BACKDROP_BLUE, BOARD_EXIT, GAME_NAME, HUMAN_BOARD, OPTIONS_TWO_PLAYERS, SCREEN_H, SCREEN_W,
+                         SKIP, TITLE_OK, TITLE_RESTART, Failure, Screenshot, Session, centre, check, click, in_pixels,
+                         is_black, main, mapped_windows, near, on_backdrop, screen_in, wait_for)
 
 THROW_BUTTON = tuple(HUMAN_BOARD["throwButton"])
 DICE = [tuple(box) for box in HUMAN_BOARD["homes"]]
 
 # The game's windows: the title and options screens (at the board's size when their set-up
-# fails), the board and the full-screen backdrop.
+# fails), the board, and any of them filling the display on the backdrop.
 SMALL_SCREEN, BOARD_SIZE = (363, 438), (800, 600)
-GAME_WINDOWS = {(" ", SMALL_SCREEN), (" ", BOARD_SIZE), ("Brinemark", BOARD_SIZE), ("Brinemark", (SCREEN_W, SCREEN_H))}
+GAME_WINDOWS = {(GAME_NAME, SMALL_SCREEN), (GAME_NAME, BOARD_SIZE), (GAME_NAME, (SCREEN_W, SCREEN_H))}
 
 PREVIOUS_GAME = b"3\r\n1\r\n2\r\n0\r\n10\r\n7\r\n4\r\n0\r\n1\r\n0\r\n"
 
@@ -46,15 +46,31 @@ def check_only_game_windows(session, game):
         check((name, shape[2:]) in GAME_WINDOWS, "a window that is not the game's: %r %dx%d" % (name, *shape[2:]))
 
 
-def screen_window(session, name, sizes, unlike=()):
-    """(id, origin) of the single visible window of that name and one of the sizes, none of unlike."""
-    matches = [(w, shape[:2]) for w, n, shape in mapped_windows(session)
-               if n == name and shape[2:] in sizes and w not in unlike]
-    return matches[0] if len(matches) == 1 else None
+def screen_on_backdrop(session, sizes):
+    """The origin of the screen drawn centred in a window that fills the display: of the largest
+    of the sizes whose corner is not the backdrop's colour."""
+    shot = Screenshot(session, SCREEN_W, SCREEN_H)
+    for size in sorted(sizes, reverse=True):
+        origin = screen_in((0, 0, SCREEN_W, SCREEN_H), size)[:2]
+        if not near(shot.pixel(origin[0] + 2, origin[1] + 2), BACKDROP_BLUE, 2):
+            return origin
+    return None
 
 
-def board_window(session):
-    return screen_window(session, "Brinemark", (BOARD_SIZE,))
+def screen_window(session, sizes, unlike=()):
+    """(id, origin) of the single visible window of the game showing a screen of one of the sizes,
+    none of unlike."""
+    matches = [(w, shape) for w, n, shape in mapped_windows(session)
+               if n == GAME_NAME and (shape[2:] in sizes or on_backdrop(shape)) and w not in unlike]
+    if len(matches) != 1:
+        return None
+    window, shape = matches[0]
+    origin = screen_on_backdrop(session, sizes) if on_backdrop(shape) else shape[:2]
+    return (window, origin) if origin else None
+
+
+def board_window(session, unlike=()):
+    return screen_window(session, (BOARD_SIZE,), unlike)
 
 
 def dice_faces_shown(session, origin):
@@ -78,11 +94,12 @@ def start_game(session, program, folder, env, wrapper=()):
 
 def title_to_board(session, game):
     """OK on the title screen, 2 players on the options screen; returns the board's origin."""
-    title, origin = wait_for("the title screen", lambda: screen_window(session, " ", (SMALL_SCREEN, BOARD_SIZE)))
+    title, origin = wait_for("the title screen", lambda: screen_window(session, (SMALL_SCREEN, BOARD_SIZE)))
     time.sleep(0.5)
     check_only_game_windows(session, game)
     click(session, centre(TITLE_OK, origin))
-    _, origin = wait_for("the options screen", lambda: screen_window(session, " ", (SMALL_SCREEN, BOARD_SIZE), unlike=(title,)))
+    _, origin = wait_for("the options screen",
+                         lambda: screen_window(session, (SMALL_SCREEN, BOARD_SIZE), unlike=(title,)))
     time.sleep(0.5)
     click(session, centre(OPTIONS_TWO_PLAYERS, origin))
     _, origin = wait_for("the board", lambda: board_window(session))
@@ -150,24 +167,25 @@ def something_in_place(scenario, program, build_tree):
         try:
             # Without its picture the title screen opens at the board's size, as when its set-up fails.
             sizes = (BOARD_SIZE,) if scenario == "pipe-picture" else (SMALL_SCREEN,)
-            title, origin = wait_for("the title screen", lambda: screen_window(session, " ", sizes))
+            title, origin = wait_for("the title screen", lambda: screen_window(session, sizes))
             time.sleep(0.5)
             check_only_game_windows(session, game)
             click(session, centre(TITLE_RESTART, origin))
             time.sleep(0.5)
-            check(board_window(session) is None, "Restart Previous Game opened a board")
-            check(screen_window(session, " ", sizes) == (title, origin), "the title screen changed")
+            check(board_window(session, unlike=(title,)) is None, "Restart Previous Game opened a board")
+            check(screen_window(session, sizes) == (title, origin), "the title screen changed")
             click(session, centre(TITLE_OK, origin))
             _, origin = answers_within("the options screen", lambda: screen_window(
-                session, " ", (SMALL_SCREEN, BOARD_SIZE), unlike=(title,)))
+                session, (SMALL_SCREEN, BOARD_SIZE), unlike=(title,)))
             time.sleep(0.3)
             click(session, centre(OPTIONS_TWO_PLAYERS, origin))
-            _, origin = answers_within("the board", lambda: board_window(session))
+            board, origin = answers_within("the board", lambda: board_window(session))
             time.sleep(0.3)
             throw_and_see_faces(session, game, origin)
             click(session, centre(BOARD_EXIT, origin))
-            answers_within("the title screen after Exit", lambda: board_window(session) is None and
-                           screen_window(session, " ", sizes))
+            # The title screen may have the board's size.
+            answers_within("the title screen after Exit", lambda: screen_window(session, sizes, unlike=(board,)) and
+                           board not in {w for w, _, _ in mapped_windows(session)})
             check_only_game_windows(session, game)
             if scenario == "folder-saved-game":
                 check(os.path.isdir(os.path.join(folder, "lastgame.inf")), "the folder in the way is gone")
@@ -227,7 +245,8 @@ def read_only_folder(program, build_tree):
                 origin = title_to_board(session, game)
                 throw_and_see_faces(session, game, origin)
                 click(session, centre(BOARD_EXIT, origin))
-                _, origin = wait_for("the title screen after Exit", lambda: screen_window(session, " ", (SMALL_SCREEN, BOARD_SIZE)))
+                _, origin = wait_for("the title screen after Exit",
+                                     lambda: screen_window(session, (SMALL_SCREEN, BOARD_SIZE)))
                 time.sleep(0.5)
                 check(board_window(session) is None, "the board stayed open after Exit")
                 check_only_game_windows(session, game)
@@ -282,7 +301,7 @@ def shared_folder(program, build_tree):
                 origin = title_to_board(session, game)
                 click(session, centre(BOARD_EXIT, origin))
                 wait_for("the title screen after Exit", lambda: board_window(session) is None and
-                         screen_window(session, " ", (SMALL_SCREEN,)))
+                         screen_window(session, (SMALL_SCREEN,)))
                 check_only_game_windows(session, game)
             except Failure:
                 log.flush()
@@ -325,12 +344,12 @@ def settings_in_place(scenario, program, build_tree):
         try:
             # A file that is not read leaves the layout's own size.
             size = TITLE_AT_1_25 if scenario == "linked-settings" else SMALL_SCREEN
-            _, origin = wait_for("the title screen", lambda: screen_window(session, " ", (size,)), timeout=20)
+            _, origin = wait_for("the title screen", lambda: screen_window(session, (size,)), timeout=20)
             time.sleep(0.5)
             session.run(["xdotool", "mousemove", str(origin[0] + 10), str(origin[1] + 10),
                          "key", "ctrl+minus"])
             wait_for("the title screen a zoom step smaller",
-                     lambda: screen_window(session, " ", (size,)) is None and game.poll() is None)
+                     lambda: screen_window(session, (size,)) is None and game.poll() is None)
             time.sleep(0.5)
         except Failure:
             log.flush()

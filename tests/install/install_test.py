@@ -2,11 +2,10 @@
 validates the menu entry and the AppStream description. A saved game lies in the data folder,
 where earlier versions kept it, which with this prefix is the installation's own. Then
 `brinemark` is typed in an empty folder under Xvfb: the title shows its picture, the saved game
-has moved to the player's state folder and comes back with Restart Previous Game, the board's
-backdrop is left out of a taskbar and a pager, the board maximized stands centred, and the
-board's Exit keeps the game in the state folder; nothing else under the prefix or in the
-starting folder changes. A window manager (openbox) frames the windows. The
-installation is then moved and the menu's command started again: the links follow it, and the
+has moved to the player's state folder and comes back with Restart Previous Game, the board on
+the backdrop is the game's one window in a taskbar and a pager, and the board's Exit keeps the
+game in the state folder; nothing else under the prefix or in the starting folder changes. A
+window manager (openbox) frames the windows. The installation is then moved and the menu's command started again: the links follow it, and the
 saved game comes back once more.
 
 usage: install_test.py CMAKE BUILD_TREE LAUNCHER_FOLDER PROGRAM_FOLDER (their folders in the prefix)"""
@@ -18,11 +17,11 @@ import subprocess
 import sys
 import time
 
-from e2e_support import (ACCESSIBLE, BOARD_EXIT, NAVY, SCREEN_H, SCREEN_W, TITLE_EXIT,
-                         TITLE_RESTART, Failure, Screenshot, Session, can_read_accessible_names, centre, check, click,
-                         in_pixels, main, one_window, wait_for)
-from window_maximize_test import double_click_title_bar, maximize_board, start_window_manager
-from window_zoom_test import check_backdrop_unlisted, client_area
+from e2e_support import (ACCESSIBLE, BOARD_EXIT, BOARD_SIZE, GAME_NAME, NAVY, SCREEN_H, SCREEN_W, TITLE_EXIT,
+                         TITLE_RESTART, TITLE_SIZE, Failure, Screenshot, Session, can_read_accessible_names, centre,
+                         check, click, in_pixels, main, one_window, visible_windows, screen_in, wait_for)
+from window_maximize_test import start_window_manager
+from window_zoom_test import check_one_entry, client_area
 
 APP_ID = "org.example.Brinemark"
 ICON_SIZES = (48, 128, 256, 512)
@@ -107,10 +106,11 @@ def check_metadata(session, prefix, launcher_folder):
     return launcher
 
 
-def wait_for_window(session, name, what, unlike=(), size=None):
-    """The window and its own area on the screen, inside the window manager's frame."""
-    window, _ = wait_for(what, lambda: one_window(session, name, unlike, size))
-    return window, client_area(session, window)
+def wait_for_window(session, what, size, unlike=()):
+    """The window showing a screen of that size and where the screen is: the window's own area,
+    inside the window manager's frame, or centred in it on the backdrop."""
+    window, _ = wait_for(what, lambda: one_window(session, GAME_NAME, unlike, size))
+    return window, screen_in(client_area(session, window), size)
 
 
 def title_painted(session, origin):
@@ -175,7 +175,7 @@ def test():
 
         try:
             game = start_launcher(session, "brinemark", elsewhere, log)
-            title, (left, top, _, _) = wait_for_window(session, " ", "the title screen")
+            title, (left, top, _, _) = wait_for_window(session, "the title screen", TITLE_SIZE)
             wait_for("the title screen and its picture", title_painted(session, (left, top)))
             check(os.path.realpath("/proc/%d/cwd" % game.pid) == os.path.realpath(game_folder),
                   "the program runs in %s" % os.path.realpath("/proc/%d/cwd" % game.pid))
@@ -186,15 +186,14 @@ def test():
             moved_file = os.stat(saved).st_ino
             time.sleep(0.3)  # the window manager may still be placing the window
             click(session, centre(TITLE_RESTART, (left, top)))
-            board, _ = wait_for_window(session, "Brinemark", "the restored board", size=(800, 600))
-            backdrop, _ = wait_for_window(session, "Brinemark", "the backdrop", size=(SCREEN_W, SCREEN_H))
-            check_backdrop_unlisted(session, backdrop, board)
-            maximize_board(session, board, (SCREEN_W, SCREEN_H))
-            double_click_title_bar(session, board)
-            _, (left, top, _, _) = wait_for_window(session, "Brinemark", "the board restored", size=(800, 600))
+            board, (left, top, _, _) = wait_for_window(session, "the restored board on the backdrop", BOARD_SIZE,
+                                                       unlike=(title,))
+            wait_for("the title screen to go", lambda: list(visible_windows(session, GAME_NAME)) == [board])
+            check_one_entry(session, [board], board)
+            time.sleep(0.3)
             click(session, centre(BOARD_EXIT, (left, top)))
             wait_for("the saved game written again", lambda: os.stat(saved).st_ino != moved_file)
-            title, (left, top, _, _) = wait_for_window(session, " ", "the title screen again")
+            title, (left, top, _, _) = wait_for_window(session, "the title screen again", TITLE_SIZE, unlike=(board,))
             click(session, centre(TITLE_EXIT, (left, top)))
             wait_for("the program to end", lambda: game.poll() is not None)
             check(game.returncode == 0, "the program ended with %d" % game.returncode)
@@ -217,16 +216,18 @@ def test():
         try:
             game = start_launcher(session, os.path.join(moved, launcher_folder, "brinemark"), elsewhere, log,
                                   ["--lang", "de"], ACCESSIBLE)
-            title, (left, top, _, _) = wait_for_window(session, " ", "the title screen from the moved installation")
+            title, (left, top, _, _) = wait_for_window(session, "the title screen from the moved installation",
+                                                       TITLE_SIZE)
             wait_for("the title screen and its picture", title_painted(session, (left, top)))
             if readable:
                 wait_for("the German title screen",
                          lambda: {"Spiel fortsetzen", "Ende"} <= session.accessible_names())
             check_game_folder(game_folder, moved)
             click(session, centre(TITLE_RESTART, (left, top)))
-            _, (left, top, _, _) = wait_for_window(session, "Brinemark", "the restored board", size=(800, 600))
+            board, (left, top, _, _) = wait_for_window(session, "the restored board", BOARD_SIZE, unlike=(title,))
+            time.sleep(0.3)
             click(session, centre(BOARD_EXIT, (left, top)))
-            _, (left, top, _, _) = wait_for_window(session, " ", "the title screen once more")
+            _, (left, top, _, _) = wait_for_window(session, "the title screen once more", TITLE_SIZE, unlike=(board,))
             click(session, centre(TITLE_EXIT, (left, top)))
             wait_for("the program to end", lambda: game.poll() is not None)
         except Failure:

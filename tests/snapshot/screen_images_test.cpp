@@ -114,7 +114,7 @@ protected:
     {
         FormWindow* window = session.windowOf(form);
         ASSERT_NE(window, nullptr) << name << " has no window";
-        const QImage drawn = window->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage drawn = window->grab(window->screenArea()).toImage().convertToFormat(QImage::Format_RGB32);
         const QString file = QStringLiteral(BRINEMARK_SCREEN_IMAGES "/") + QString::fromStdString(name) + ".png";
 
         if (!qEnvironmentVariableIsEmpty("BRINEMARK_RECORD_IMAGES")) {

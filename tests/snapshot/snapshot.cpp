@@ -289,7 +289,7 @@ int main(int argc, char* argv[])
 
     int status = 0;
     if (FormWindow* window = screens.loaded(options.screen) ? session.windowOf(form) : nullptr) {
-        if (!window->grab().save(options.output)) {
+        if (!window->grab(window->screenArea()).save(options.output)) {
             std::cerr << "cannot write " << options.output.toStdString() << "\n";
             status = 2;
         } else if (reportTextFit(*window) > 0) {

@@ -656,7 +656,9 @@ void FormWindow::placeKeyList()
             kept.emplace_back(widget->mapToGlobal(QPoint(0, 0)), widget->size());
     keyListBeside_ = frameGeometry();
     keyListZoom_ = shownZoom_;
-    const QRect placed = placeBeside(keyList_->size() + frame, display->availableGeometry(), frameGeometry(), kept);
+    // On the backdrop the window fills the display: beside the screen drawn in it.
+    const QRect board = onBackdrop() ? QRect(mapToGlobal(screenArea().topLeft()), screenArea().size()) : frameGeometry();
+    const QRect placed = placeBeside(keyList_->size() + frame, display->availableGeometry(), board, kept);
     if (placed.topLeft() != keyList_->pos())
         keyList_->move(placed.topLeft());
 }

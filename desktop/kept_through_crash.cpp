@@ -121,12 +121,15 @@ void KeptThroughCrash::keep(const std::filesystem::path& target, const std::stri
     current.store(&next);
 }
 
-void ignoreFileSizeSignal()
+void failWritesInsteadOfEnding()
 {
+    // A handler that does nothing, not SIG_IGN, which the programs the game starts would inherit.
     struct sigaction action {};
-    action.sa_handler = SIG_IGN;
+    action.sa_handler = [](int) {};
     sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
     ::sigaction(SIGXFSZ, &action, nullptr);
+    ::sigaction(SIGPIPE, &action, nullptr);
 }
 
 }  // namespace brinemark

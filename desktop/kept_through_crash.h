@@ -20,7 +20,9 @@ public:
     void keep(const std::filesystem::path& target, const std::string& contents);
 };
 
-// Writing past the file-size limit then fails with an error instead of ending the program.
-void ignoreFileSizeSignal();
+// Writing past the file-size limit, or to a display or bus connection that has gone, then fails
+// with an error the writer handles (as a full disk, as a broken connection) instead of ending the
+// program before it can save.
+void failWritesInsteadOfEnding();
 
 }  // namespace brinemark

@@ -20,8 +20,9 @@ int main(int argc, char* argv[])
     QGuiApplication::setDesktopFileName("org.example.Brinemark");
     if (const auto answered = answerCommandLine(argc, argv))
         return *answered;
-    // A save beyond the file-size limit fails as on a full disk, rather than ending the program.
-    ignoreFileSizeSignal();
+    // A save beyond the file-size limit fails as on a full disk, and a display that goes away is
+    // noticed as a broken connection, rather than either ending the program unsaved.
+    failWritesInsteadOfEnding();
     // Read before Qt takes its options out of argv.
     const bool zoomForThisRun = givesWindowSize(argc, argv);
 

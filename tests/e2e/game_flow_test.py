@@ -21,7 +21,7 @@ import time
 
 from e2e_support import (BACKDROP_BLUE, BOARD_EXIT, COMPUTER_BOARD, HUMAN_BOARD, MAGENTA, ORANGE, PLAYER_BUTTONS,
                          SCREEN_H, SCREEN_W, THROW_BUTTON, TITLE_EXIT, TITLE_OK, TITLE_RESTART, Game, Session, centre,
-                         check, in_pixels, is_black, main, near, one_window, visible_windows, wait_for)
+                         check, in_pixels, is_black, main, near, one_window, wait_for)
 
 
 def symbol(k):
@@ -210,9 +210,10 @@ def scenario_key_list(game):
         if zoom_key:
             key(zoom_key)
             size = (round(800 * zoom), round(600 * zoom))
-            origin = wait_for("the board at %g" % zoom, lambda: next(
-                (shape[:2] for shape in visible_windows(game.session, "Brinemark").values() if shape[2:] == size),
-                None))
+            def board_at_zoom():
+                found = one_window(game.session, size=size)
+                return found[1][:2] if found else None
+            origin = wait_for("the board at %g" % zoom, board_at_zoom)
         key("F1")
         shown = wait_for("the key list at %g" % zoom, key_list)
         for box in kept:

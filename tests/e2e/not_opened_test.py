@@ -13,15 +13,17 @@ import time
 
 from desktop_integration_test import OPTIONS_RULES, RULES_DOCUMENT, RULES_NEXT
 from e2e_support import (SCREEN_H, SCREEN_W, SKIP, TITLE_OK, Failure, Session, centre, check, click, main,
-                         mapped_windows, scratch_working_directory, wait_for)
+                         mapped_windows, one_window, scratch_working_directory, wait_for)
 
 OPTIONS_WEB_ADDRESS = (720, 5640, 3315, 375)
 OPTIONS_SIZE, PAGE_SIZE = (363, 438), (800, 600)
 
 
 def window_of_size(session, size, unlike=()):
-    found = [(w, shape[:2]) for w, _, shape in mapped_windows(session) if shape[2:] == size and w not in unlike]
-    return found[0] if len(found) == 1 else None
+    """The one window showing a screen of that size, on the desktop or on the backdrop, and where
+    the screen stands."""
+    found = one_window(session, size=size, unlike=unlike)
+    return (found[0], found[1][:2]) if found else None
 
 
 def test():

@@ -12,7 +12,7 @@ import sys
 import time
 
 from e2e_support import (BOARD_EXIT, OPTIONS_TWO_PLAYERS, SCREEN_H, SCREEN_W, THROW_BUTTON, TITLE_EXIT, TITLE_OK,
-                         Failure, Session, centre, check, click, main, mapped_windows, wait_for)
+                         Failure, Session, centre, check, click, main, mapped_windows, one_window, wait_for)
 
 TRACED = ("open,openat,openat2,creat,mkdir,mkdirat,rename,renameat,renameat2,unlink,unlinkat,rmdir,link,linkat,"
           "symlink,symlinkat,chmod,fchmodat,truncate,mknod,mknodat,chdir,fchdir,clone,clone3,fork,vfork")
@@ -104,8 +104,8 @@ def test():
                                      log, cwd=start_folder, env=env)
         try:
             def window(size, unlike=()):
-                found = [(w, shape[:2]) for w, _, shape in mapped_windows(session) if shape[2:] == size and w not in unlike]
-                return found[0] if len(found) == 1 else None
+                found = one_window(session, size=size, unlike=unlike)
+                return (found[0], found[1][:2]) if found else None
             title, origin = wait_for("the title screen", lambda: window((363, 438)), timeout=30)
             time.sleep(0.5)
             click(session, centre(TITLE_OK, origin))

@@ -380,7 +380,8 @@ def killed_while_saving(save_loop):
         saved = os.path.join(folder, "lastgame.inf")
         last = -1
         for n in range(kills):
-            writer = subprocess.Popen([save_loop, folder], stderr=subprocess.PIPE)
+            writer = subprocess.Popen([save_loop, folder], stdout=subprocess.PIPE, stderr=subprocess.PIPE)
+            check(writer.stdout.readline() == b"saving\n", "the save loop did not start")
             time.sleep(rng.uniform(0.0005, 0.03))
             writer.send_signal(signal.SIGKILL)
             _, errors = writer.communicate()

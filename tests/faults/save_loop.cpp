@@ -39,6 +39,9 @@ int main(int argc, char** argv)
     brinemark::WorkingDirectoryFiles files(argv[1]);
     if (brinemark::readSavedGame(state, files))
         k = state.savedTotals[0] + Base * (state.savedTotals[1] + Base * state.savedTotals[2]) + 1;
+    // The checker kills it a moment after this line, while it saves, however slowly it started.
+    std::puts("saving");
+    std::fflush(stdout);
     for (;; ++k) {
         if (!brinemark::writeSavedGame(gameNumber(k % (Base * Base * Base)), files)) {
             std::fprintf(stderr, "save_loop: game %ld was not saved\n", k);

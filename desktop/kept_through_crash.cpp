@@ -1,5 +1,7 @@
 #include "kept_through_crash.h"
 
+#include "working_directory_files.h"
+
 #include <atomic>
 #include <cerrno>
 #include <csignal>
@@ -31,20 +33,6 @@ std::atomic<Record*> current{nullptr};
 std::atomic_flag crashed = ATOMIC_FLAG_INIT;
 struct sigaction previous[FatalSignalCount];
 bool installed = false;
-
-bool writeAll(int fd, const char* data, std::size_t left)
-{
-    while (left > 0) {
-        const ssize_t written = ::write(fd, data, left);
-        if (written < 0 && errno == EINTR)
-            continue;
-        if (written <= 0)
-            return false;
-        data += written;
-        left -= static_cast<std::size_t>(written);
-    }
-    return true;
-}
 
 void writeRecord(const Record& record)
 {

@@ -18,15 +18,8 @@ namespace brinemark {
 
 namespace fs = std::filesystem;
 
-namespace {
-
-// Set as the program starts.
-const fs::file_time_type programStart = fs::file_time_type::clock::now();
-
-bool writeAll(int fd, const std::string& text)
+bool writeAll(int fd, const char* data, std::size_t left)
 {
-    const char* data = text.data();
-    std::size_t left = text.size();
     while (left > 0) {
         const ssize_t written = ::write(fd, data, left);
         if (written < 0 && errno == EINTR)
@@ -39,10 +32,15 @@ bool writeAll(int fd, const std::string& text)
     return true;
 }
 
+namespace {
+
+// Set as the program starts.
+const fs::file_time_type programStart = fs::file_time_type::clock::now();
+
 // Writes the complete record to an open file and makes it durable.
 bool writeDurably(int fd, const std::string& record)
 {
-    return writeAll(fd, record) && ::fsync(fd) == 0;
+    return writeAll(fd, record.data(), record.size()) && ::fsync(fd) == 0;
 }
 
 bool isRefusal(int error) { return error == EACCES || error == EPERM; }

@@ -33,6 +33,10 @@ private:
     std::optional<Write>* withheld_ = nullptr;  // while withheld() runs
 };
 
+// Writes all of data to the open file, through short writes and interruptions; only write(2), so
+// a signal handler may call it too.
+bool writeAll(int fd, const char* data, std::size_t size);
+
 // Writes the file so that it holds either what it held or the contents, never a part: through a
 // temporary file in its folder, renamed over it. Where the folder refuses new files but the file
 // itself may be written, it is rewritten in place (a torn record is the reader's to reject). The

@@ -13,13 +13,11 @@ import subprocess
 import sys
 import time
 
-from e2e_support import (OPTIONS_TWO_PLAYERS, SCREEN_H, SCREEN_W, TITLE_OK, TITLE_SIZE, Failure, screen_in, Screenshot, Session, centre,
-                         check, click, main, scratch_working_directory, wait_for)
+from e2e_support import (OPTIONS_RULES, OPTIONS_TWO_PLAYERS, RULES_DOCUMENT, RULES_NEXT, SCREEN_H, SCREEN_W, TITLE_OK,
+                         TITLE_SIZE, Failure, Screenshot, Session, centre, check, click, main, scratch_working_directory,
+                         screen_in, wait_for)
 
-OPTIONS_RULES = (720, 1920, 1935, 435)
-RULES_NEXT = (10080, 8520, 1815, 375)
 RULES_EXIT = (11160, 60, 735, 375)
-RULES_DOCUMENT = (120, 8520, 4275, 375)
 PAGE_SIZE = (800, 600)
 DISPLAY = (SCREEN_W, SCREEN_H)
 

@@ -184,6 +184,9 @@ TITLE_EXIT = tuple(LAYOUT["title"]["exitButton"])
 PLAYER_BUTTONS = [tuple(box) for box in LAYOUT["options"]["playerButtons"]]
 OPTIONS_TWO_PLAYERS = PLAYER_BUTTONS[1]
 OPTIONS_HIDE_DESKTOP = (720, 3240, 1935, 375)
+OPTIONS_RULES = (720, 1920, 1935, 435)
+RULES_NEXT = (10080, 8520, 1815, 375)
+RULES_DOCUMENT = (120, 8520, 4275, 375)
 TITLE_SIZE = tuple(twips // TWIPS_PER_PIXEL for twips in LAYOUT["title"]["size"])
 BOARD_SIZE = tuple(twips // TWIPS_PER_PIXEL for twips in HUMAN_BOARD["size"])
 # Every window of the game is named so; the screens draw their own captions.
@@ -380,6 +383,29 @@ class Game:
     def fail_log(self):
         self.log.flush()
         return open(self.log.name).read()
+
+
+def start_audio_server(session):
+    """A PulseAudio of the session's own with a null sink, test_sink; False when it does not start."""
+    started = session.run(["pulseaudio", "--daemonize=yes", "-n", "--exit-idle-time=-1", "--system=false",
+                           "--load=module-native-protocol-unix",
+                           "--load=module-null-sink sink_name=test_sink"])
+    if started.returncode != 0:
+        return False
+    for _ in range(50):
+        if session.run(["pactl", "info"]).returncode == 0:
+            return True
+        time.sleep(0.1)
+    return False
+
+
+def audio_server_pid(session):
+    with open(os.path.join(session.env["XDG_RUNTIME_DIR"], "pulse", "pid")) as f:
+        return int(f.read())
+
+
+def stop_audio_server(session):
+    session.run(["pulseaudio", "--kill"])
 
 
 def click(session, point):

@@ -11,9 +11,9 @@ import shutil
 import sys
 import time
 
-from desktop_integration_test import OPTIONS_RULES, RULES_DOCUMENT, RULES_NEXT
-from e2e_support import (SCREEN_H, SCREEN_W, SKIP, TITLE_OK, Failure, Session, centre, check, click, main,
-                         mapped_windows, one_window, scratch_working_directory, wait_for)
+from e2e_support import (OPTIONS_RULES, RULES_DOCUMENT, RULES_NEXT, SCREEN_H, SCREEN_W, SKIP, TITLE_OK, Failure,
+                         Session, centre, check, click, main, mapped_windows, one_window, scratch_working_directory,
+                         wait_for)
 
 OPTIONS_WEB_ADDRESS = (720, 5640, 3315, 375)
 OPTIONS_SIZE, PAGE_SIZE = (363, 438), (800, 600)

@@ -29,9 +29,8 @@ import subprocess
 import sys
 import time
 
-from e2e_support import (BOARD_EXIT, SKIP, THROW_BUTTON, TITLE_OK, TITLE_RESTART, Game, Session,
-                         check, main)
-from sound_test import audio_server_pid, start_audio_server, stop_audio_server
+from e2e_support import (BOARD_EXIT, SKIP, THROW_BUTTON, TITLE_OK, TITLE_RESTART, Game, Session, audio_server_pid, check,
+                         main, start_audio_server, stop_audio_server)
 
 
 def record(fields, ending):

@@ -21,7 +21,8 @@ import subprocess
 import sys
 import time
 
-from e2e_support import SKIP, Session, check, main, wait_for
+from e2e_support import (SKIP, Session, audio_server_pid, check, main, start_audio_server, stop_audio_server,
+                         wait_for)
 
 RATE = 44100
 WINDOW = 0.010  # seconds per analysis window
@@ -39,28 +40,6 @@ def make_tone(session, folder, name, pitch, seconds):
     session.run(["sox", "-n", "-r", str(RATE), "-b", "16", "-c", "1", path,
                  "synth", str(seconds), "sine", str(pitch), "vol", "0.5", "pad", "0", str(PAD)], check=True)
     return "wav\\" + name  # as the screens name their sounds
-
-
-def start_audio_server(session):
-    started = session.run(["pulseaudio", "--daemonize=yes", "-n", "--exit-idle-time=-1", "--system=false",
-                           "--load=module-native-protocol-unix",
-                           "--load=module-null-sink sink_name=test_sink"])
-    if started.returncode != 0:
-        return False
-    for _ in range(50):
-        if session.run(["pactl", "info"]).returncode == 0:
-            return True
-        time.sleep(0.1)
-    return False
-
-
-def audio_server_pid(session):
-    with open(os.path.join(session.env["XDG_RUNTIME_DIR"], "pulse", "pid")) as f:
-        return int(f.read())
-
-
-def stop_audio_server(session):
-    session.run(["pulseaudio", "--kill"])
 
 
 def record(session, probe, interval_ms, names, folder):

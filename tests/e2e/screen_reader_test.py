@@ -12,27 +12,11 @@ usage: screen_reader_test.py BRINEMARK_PROGRAM BUILD_TREE"""
 
 import os
 import re
-import subprocess
 import sys
 import time
 
 from e2e_support import (SCREEN_H, SCREEN_W, Failure, Screenshot, Session, check, main, scratch_working_directory,
                          wait_for)
-
-BUS_LAUNCHER = "/usr/libexec/at-spi-bus-launcher"
-
-
-def start_buses(session):
-    """A D-Bus session and, on it, the accessibility bus; their addresses go into session.env."""
-    daemon = session.start(["dbus-daemon", "--session", "--nofork", "--print-address"], stdout=subprocess.PIPE,
-                           stderr=subprocess.DEVNULL)
-    address = daemon.stdout.readline().decode().strip()
-    check(address.startswith("unix:"), "no session bus: %r" % address)
-    session.env["DBUS_SESSION_BUS_ADDRESS"] = address
-    session.start([BUS_LAUNCHER, "--launch-immediately"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    wait_for("the accessibility bus", lambda: session.run(
-        ["dbus-send", "--session", "--print-reply", "--dest=org.a11y.Bus", "/org/a11y/bus",
-         "org.a11y.Bus.GetAddress"]).returncode == 0)
 
 
 class Reader:
@@ -285,7 +269,7 @@ def test():
     program, build_tree = os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2])
     with Session() as session:
         session.start_xvfb()
-        start_buses(session)
+        session.start_session_bus()
         os.environ["DBUS_SESSION_BUS_ADDRESS"] = session.env["DBUS_SESSION_BUS_ADDRESS"]
         import pyatspi  # reads the bus address as it loads
 

@@ -18,7 +18,7 @@ import threading
 import time
 
 from e2e_support import ACCESSIBLE, Failure, Session, check, main, scratch_working_directory, wait_for
-from screen_reader_test import Reader, start_buses
+from screen_reader_test import Reader
 
 # Orange to play in the last round against the computer, Orange 10, Magenta 12, sound off.
 SAVED_GAME = b"2\r\n0\r\n4\r\n1\r\n10\r\n12\r\n0\r\n0\r\n0\r\n0\r\n"
@@ -193,7 +193,7 @@ def test():
     program, build_tree = os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2])
     with Session() as session:
         session.start_xvfb()
-        start_buses(session)
+        session.start_session_bus()
         os.environ["DBUS_SESSION_BUS_ADDRESS"] = session.env["DBUS_SESSION_BUS_ADDRESS"]
         import pyatspi  # reads the bus address as it loads
 
